@@ -1,0 +1,47 @@
+#!/bin/sh
+# Draws the main window's pictures again and writes them to resources/pictures/.
+# Needs Qt 6 (Gui), CMake, a C++20 compiler, ImageMagick's convert and the fonts
+# "WenQuanYi Zen Hei" (fonts-wqy-zenhei) and "AR PL UMing CN" (fonts-arphic-uming).
+# Usage: resources/make-assets.sh [BUILD_DIR]    (default /tmp/mathdrill-assets)
+#        PREVIEW=/tmp/window.png resources/make-assets.sh   also writes a look-at picture.
+set -eu
+
+here=$(cd "$(dirname "$0")" && pwd)
+build=${1:-/tmp/mathdrill-assets}
+pictures="$here/pictures"
+drawn="$build/drawn"
+
+cmake -S "$here/tools" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" >/dev/null
+
+rm -rf "$drawn"
+QT_QPA_PLATFORM=offscreen "$build/make_assets" "$drawn"
+mkdir -p "$pictures"
+
+# Each PNG already has at most 256 colours, so convert keeps them exactly; no dithering,
+# no colour reduction of its own.
+to_gif() {
+  convert "$drawn/$1.png" +dither -strip "gif:$pictures/$1.gif"
+}
+
+for name in main_background main_shape status_strip \
+            minimise_normal minimise_hover close_normal close_hover \
+            menu_page_normal menu_page_hover menu_page_pressed \
+            menu_output_normal menu_output_hover menu_output_pressed \
+            menu_help_normal menu_help_hover menu_help_pressed \
+            quick_print_normal quick_print_hover quick_print_pressed; do
+  to_gif "$name"
+done
+
+# The window's three pictures have fixed file sizes: pad each up with a GIF comment.
+"$build/gif_pad" "$pictures/main_background.gif" 21357
+"$build/gif_pad" "$pictures/main_shape.gif" 1263
+"$build/gif_pad" "$pictures/status_strip.gif" 2402
+
+cp "$drawn/icon.png" "$pictures/icon.png"
+convert "$pictures/icon.png" "$pictures/icon.ico"
+
+if [ -n "${PREVIEW:-}" ]; then
+  QT_QPA_PLATFORM=offscreen "$build/make_assets" preview "$pictures" "$PREVIEW"
+fi
+ls -l "$pictures"

@@ -1,0 +1,63 @@
+#include "platform/dialogs.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace pf {
+
+namespace {
+MessageBoxHook messageBoxHook;
+SaveDialogHook saveDialogHook;
+}  // namespace
+
+void messageBox(const QString& text, const QString& caption) {
+    if (messageBoxHook) {
+        messageBoxHook({text, caption});
+        return;
+    }
+    QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+void setMessageBoxHook(MessageBoxHook hook) { messageBoxHook = std::move(hook); }
+
+QString qtNameFilter(const QString& filter) {
+    const QStringList parts = filter.split(u'|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        filters << parts[i] + QStringLiteral(" (") + parts[i + 1].split(u';').join(u' ') + u')';
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
+bool SaveFileDialog::show(QWidget* parent) {
+    std::optional<QString> chosen;
+    if (saveDialogHook) {
+        chosen = saveDialogHook(*this);
+    } else {
+        QFileDialog dialog(parent, title);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setNameFilter(qtNameFilter(filter));
+        dialog.setDefaultSuffix(defaultSuffix);
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setWindowModality(Qt::ApplicationModal);
+        if (!fileName.isEmpty()) dialog.selectFile(fileName);
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+            chosen = dialog.selectedFiles().constFirst();
+        }
+    }
+    if (!chosen) return false;
+    QString path = *chosen;
+    if (!defaultSuffix.isEmpty() && !path.isEmpty() && QFileInfo(path).suffix().isEmpty()) {
+        path += u'.' + defaultSuffix;
+    }
+    fileName = path;
+    return true;
+}
+
+void setSaveDialogHook(SaveDialogHook hook) { saveDialogHook = std::move(hook); }
+
+}  // namespace pf

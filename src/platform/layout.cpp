@@ -1,0 +1,122 @@
+#include "platform/layout.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+#include "platform/units.h"
+
+namespace pf {
+
+namespace {
+
+QPixmap picture(const char* path) { return path ? QPixmap(QString::fromUtf8(path)) : QPixmap(); }
+
+QWidget* parentOf(QWidget* window, const UnitSpec& s) {
+    if (!s.parent) return window;
+    QWidget* p = unit<QWidget>(window, s.parent);
+    if (auto* tabs = qobject_cast<QTabWidget*>(p); tabs && s.page >= 0) {
+        while (tabs->count() <= s.page) {
+            auto* page = new QWidget;
+            page->setAutoFillBackground(true);
+            QPalette pal = page->palette();
+            pal.setColor(QPalette::Window, QColor(0xE6, 0xE6, 0xE6));
+            page->setPalette(pal);
+            tabs->addTab(page, QString());
+        }
+        return tabs->widget(s.page);
+    }
+    return p ? p : window;
+}
+
+void setColours(QWidget* w, const UnitSpec& s, QPalette::ColorRole textRole, QPalette::ColorRole bgRole) {
+    QPalette pal = w->palette();
+    pal.setColor(textRole, QColor::fromRgb(QRgb(s.fg)));
+    if (s.bg != kNoColour) pal.setColor(bgRole, QColor::fromRgb(QRgb(s.bg)));
+    w->setPalette(pal);
+}
+
+QWidget* make(const UnitSpec& s, QWidget* parent) {
+    const QString text = QString::fromUtf8(s.text);
+    switch (s.kind) {
+        case UnitKind::ImageButton: {
+            auto* b = new ImageButton(parent);
+            b->resize(s.w, s.h);
+            if (s.transparent != kNoColour) b->setTransparentColor(QColor::fromRgb(QRgb(s.transparent)));
+            b->setPictures(picture(s.pictures[0]), picture(s.pictures[1]), picture(s.pictures[2]),
+                           picture(s.pictures[3]));
+            return b;
+        }
+        case UnitKind::TransparentLabel: {
+            auto* l = new TransparentLabel(parent);
+            l->setText(text);
+            l->setTextColor(QColor::fromRgb(QRgb(s.fg)));
+            l->setAlignment(s.align);
+            return l;
+        }
+        case UnitKind::Label: {
+            auto* l = new Label(parent);
+            l->setText(text);
+            l->setTextColor(QColor::fromRgb(QRgb(s.fg)));
+            if (s.bg != kNoColour) l->setBackground(QColor::fromRgb(QRgb(s.bg)));
+            l->setAlignment(s.align);
+            l->setRaised(s.raised);
+            l->setWordWrap(s.wrap);
+            return l;
+        }
+        case UnitKind::CountBox: {
+            auto* e = new CountBox(parent);
+            e->setText(text);
+            e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            e->setTextMargins(0, 0, 0, 0);
+            e->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #7F9DB9; padding: 0px 1px; "
+                                            "color: #000000; background: #FFFFFF; }"));
+            return e;
+        }
+        case UnitKind::TabControl:
+            return new TabControl(parent);
+        case UnitKind::DrawPanel: {
+            auto* d = new DrawPanel(parent);
+            d->setPicture(picture(s.pictures[0]));
+            return d;
+        }
+        case UnitKind::PictureBox: {
+            auto* l = new QLabel(parent);
+            l->setPixmap(picture(s.pictures[0]));
+            l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            return l;
+        }
+        case UnitKind::ReadOnlyText: {
+            auto* t = new QPlainTextEdit(parent);
+            t->setReadOnly(true);
+            t->setFrameShape(QFrame::NoFrame);
+            t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            t->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+            t->setPlainText(text);
+            setColours(t, s, QPalette::Text, QPalette::Base);
+            return t;
+        }
+        case UnitKind::ComboBox: {
+            auto* c = new QComboBox(parent);
+            setColours(c, s, QPalette::Text, QPalette::Base);
+            return c;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void buildUnits(QWidget* window, std::span<const UnitSpec> units) {
+    for (const UnitSpec& s : units) {
+        QWidget* parent = parentOf(window, s);
+        QWidget* w = make(s, parent);
+        if (!w) continue;
+        w->setObjectName(QString::fromUtf8(s.name));
+        w->setFont(makeFont(s.font));
+        w->setGeometry(s.x, s.y, s.w, s.h);
+        if (s.hidden) w->hide();
+    }
+}
+
+}  // namespace pf

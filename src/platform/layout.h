@@ -1,0 +1,54 @@
+// Windows are built from layout tables: one row a unit, with its name, kind, parent, position,
+// size, font, colours and content. The builder makes the Qt widgets and gives each its unit
+// name as object name, so the code and the tests find a unit by name.
+#pragma once
+
+#include <QWidget>
+#include <span>
+
+#include "platform/fonts.h"
+
+namespace pf {
+
+enum class UnitKind {
+    ImageButton,
+    TransparentLabel,
+    Label,
+    CountBox,
+    TabControl,
+    DrawPanel,
+    PictureBox,
+    ReadOnlyText,  // multi-line read-only edit box with a vertical scroll bar
+    ComboBox,
+};
+
+inline constexpr int kNoColour = -1;
+
+struct UnitSpec {
+    const char* name = "";
+    UnitKind kind = UnitKind::Label;
+    const char* parent = nullptr;  // nullptr: the window itself
+    int page = -1;                 // parent is a tab control: the page the unit sits on
+    int x = 0, y = 0, w = 0, h = 0;
+    const char* text = "";         // UTF-8
+    FontSpec font = kDefaultFont;
+    int fg = 0x000000;
+    int bg = kNoColour;
+    Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
+    bool raised = false;
+    bool wrap = false;
+    bool hidden = false;
+    const char* pictures[4] = {nullptr, nullptr, nullptr, nullptr};  // normal, hover, pressed, disabled
+    int transparent = kNoColour;   // image buttons: the colour cut out of their shape
+};
+
+// Builds the units in table order (a parent must come before its children).
+void buildUnits(QWidget* window, std::span<const UnitSpec> units);
+
+// The unit of that name inside the window.
+template <typename T>
+T* unit(const QWidget* window, const char* name) {
+    return window->findChild<T*>(QString::fromUtf8(name));
+}
+
+}  // namespace pf

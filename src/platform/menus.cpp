@@ -1,0 +1,30 @@
+#include "platform/menus.h"
+
+namespace pf {
+
+namespace {
+PopUpHook popUpHook;
+
+constexpr const char* kMenuStyle = R"(
+QMenu { background: #FFFFFF; border: 1px solid #6D8FCF; padding: 2px; }
+QMenu::item { padding: 4px 22px 4px 26px; color: #000000; background: transparent; }
+QMenu::item:selected { color: #000000; border: 1px solid #7FA2E0;
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #EEF4FF, stop:1 #C9DBFB); }
+QMenu::item:disabled { color: #A7A7A7; }
+QMenu::separator { height: 1px; background: #C7D5F0; margin: 3px 4px 3px 26px; }
+)";
+}  // namespace
+
+void applyMenuLook(QMenu* menu) { menu->setStyleSheet(QString::fromUtf8(kMenuStyle)); }
+
+void popUpMenu(QMenu* menu, QPoint screenPoint) {
+    if (popUpHook) {
+        popUpHook(menu, screenPoint);
+        return;
+    }
+    menu->exec(screenPoint);
+}
+
+void setPopUpHook(PopUpHook hook) { popUpHook = std::move(hook); }
+
+}  // namespace pf

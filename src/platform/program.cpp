@@ -1,0 +1,64 @@
+#include "platform/program.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+#include <QToolTip>
+#include <cstdio>
+
+namespace pf {
+
+namespace {
+std::function<void()> cleanupRoutine;
+bool cleanupDone = false;
+bool exitRequested = false;
+}  // namespace
+
+void registerCleanup(std::function<void()> cleanup) {
+    cleanupRoutine = std::move(cleanup);
+    cleanupDone = false;
+}
+
+void runCleanupOnce() {
+    if (cleanupDone) return;
+    cleanupDone = true;
+    if (cleanupRoutine) cleanupRoutine();
+}
+
+int runMessageLoop() {
+    const int code = exitRequested ? 0 : QApplication::exec();
+    runCleanupOnce();
+    std::fflush(nullptr);
+    return code;
+}
+
+void exitProgram(int code) {
+    exitRequested = true;
+    // Closing every loop at once: exit() leaves the main loop and every nested one.
+    QCoreApplication::exit(code);
+}
+
+bool exiting() { return exitRequested; }
+
+void setUpVisualStyle(int setting) {
+    // The one setting the program uses asks for the themed look of the controls.
+    if (setting == 2) {
+        if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(style);
+    }
+}
+
+void attachTooltip(QWidget* unit, const QString& text, bool, bool) { unit->setToolTip(text); }
+
+void setTooltipColor(unsigned rgb) {
+    QPalette p = QToolTip::palette();
+    p.setColor(QPalette::ToolTipText, QColor::fromRgb(rgb));
+    QToolTip::setPalette(p);
+}
+
+}  // namespace pf
+
+namespace pf {
+void resetProgramState() {
+    cleanupDone = false;
+    exitRequested = false;
+}
+}  // namespace pf

@@ -1,0 +1,40 @@
+// The program's life cycle on the platform: the exit clean-up, the message loop, the exit
+// operation, and the start-up settings (visual style, tooltips).
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace pf {
+
+// Registers the routine that the exit runs, once, before the process ends.
+void registerCleanup(std::function<void()> cleanup);
+// Runs the registered clean-up unless it has run already.
+void runCleanupOnce();
+
+// Runs the message loop until the last window closes or exitProgram is called, runs the
+// clean-up, and returns the exit code.
+int runMessageLoop();
+
+// Ends the program with the code: the message loop (and any nested one) returns, the
+// clean-up runs once, and the process ends with that code.
+void exitProgram(int code);
+// True once exitProgram has been called: code after a nested loop must not go on.
+bool exiting();
+
+// The visual-style set-up the program calls once at start-up.
+void setUpVisualStyle(int setting);
+
+// Tooltips on a unit, and the tooltip colour (the colour of the tooltip's text).
+void attachTooltip(QWidget* unit, const QString& text, bool balloon, bool centred);
+void setTooltipColor(unsigned rgb);
+
+}  // namespace pf
+
+namespace pf {
+// Forgets an earlier exit and clean-up, so that one process can run the program's life cycle
+// more than once (the GUI tests do).
+void resetProgramState();
+}  // namespace pf

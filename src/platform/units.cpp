@@ -1,0 +1,283 @@
+#include "platform/units.h"
+
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QTabBar>
+
+#include "platform/window.h"
+
+namespace pf {
+
+int keyState(Qt::KeyboardModifiers m) {
+    return (m.testFlag(Qt::ControlModifier) ? 1 : 0) + (m.testFlag(Qt::ShiftModifier) ? 2 : 0) +
+           (m.testFlag(Qt::AltModifier) ? 4 : 0);
+}
+
+// ---- ImageButton ----
+
+ImageButton::ImageButton(QWidget* parent) : QAbstractButton(parent) {
+    setAttribute(Qt::WA_Hover);
+    setFocusPolicy(Qt::NoFocus);
+    connect(this, &QAbstractButton::pressed, this, [this] { refresh(); });
+    connect(this, &QAbstractButton::released, this, [this] { refresh(); });
+}
+
+void ImageButton::setPictures(QPixmap normal, QPixmap hover, QPixmap pressed, QPixmap disabled) {
+    pictures_[0] = std::move(normal);
+    pictures_[1] = std::move(hover);
+    pictures_[2] = std::move(pressed);
+    pictures_[3] = std::move(disabled);
+    shownState_ = State::Disabled;  // force the mask to be recut
+    refresh();
+}
+
+void ImageButton::setTransparentColor(std::optional<QColor> c) {
+    transparent_ = c;
+    shownState_ = State::Disabled;
+    refresh();
+}
+
+ImageButton::State ImageButton::state() const {
+    if (!isEnabled()) return State::Disabled;
+    if (isDown()) return State::Pressed;
+    if (hover_) return State::Hover;
+    return State::Normal;
+}
+
+const QPixmap& ImageButton::currentPicture() const {
+    const QPixmap& p = pictures_[static_cast<int>(state())];
+    return p.isNull() ? pictures_[0] : p;
+}
+
+void ImageButton::refresh() {
+    const State s = state();
+    if (s != shownState_) {
+        shownState_ = s;
+        if (transparent_ && !currentPicture().isNull()) {
+            setMask(cutMask(currentPicture().toImage(), *transparent_, size()));
+        } else {
+            clearMask();
+        }
+    }
+    update();
+}
+
+void ImageButton::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawPixmap(0, 0, currentPicture());
+}
+
+void ImageButton::enterEvent(QEnterEvent* e) {
+    hover_ = true;
+    refresh();
+    QAbstractButton::enterEvent(e);
+}
+
+void ImageButton::leaveEvent(QEvent* e) {
+    hover_ = false;
+    refresh();
+    QAbstractButton::leaveEvent(e);
+}
+
+void ImageButton::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::EnabledChange) refresh();
+    QAbstractButton::changeEvent(e);
+}
+
+void ImageButton::resizeEvent(QResizeEvent* e) {
+    shownState_ = State::Disabled;
+    refresh();
+    QAbstractButton::resizeEvent(e);
+}
+
+bool ImageButton::hitButton(const QPoint& pos) const {
+    return mask().isEmpty() ? rect().contains(pos) : mask().contains(pos);
+}
+
+// ---- TransparentLabel ----
+
+TransparentLabel::TransparentLabel(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void TransparentLabel::setText(const QString& t) {
+    if (t == text_) return;
+    text_ = t;
+    update();
+}
+
+void TransparentLabel::setTextColor(const QColor& c) {
+    color_ = c;
+    update();
+}
+
+void TransparentLabel::setAlignment(Qt::Alignment a) {
+    align_ = a;
+    update();
+}
+
+void TransparentLabel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setPen(color_);
+    p.setFont(font());
+    p.drawText(rect(), int(align_) | Qt::TextSingleLine, text_);
+}
+
+void TransparentLabel::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) {
+        const QPoint pos = e->position().toPoint();
+        emit leftButtonDown(pos.x(), pos.y(), keyState(e->modifiers()));
+    }
+    QWidget::mousePressEvent(e);
+}
+
+// ---- Label ----
+
+Label::Label(QWidget* parent) : QWidget(parent) {}
+
+void Label::setText(const QString& t) {
+    text_ = t;
+    update();
+}
+void Label::setTextColor(const QColor& c) {
+    color_ = c;
+    update();
+}
+void Label::setBackground(const QColor& c) {
+    background_ = c;
+    update();
+}
+void Label::setAlignment(Qt::Alignment a) {
+    align_ = a;
+    update();
+}
+void Label::setWordWrap(bool on) {
+    wrap_ = on;
+    update();
+}
+void Label::setRaised(bool on) {
+    raised_ = on;
+    update();
+}
+void Label::setGradient(std::vector<QColor> colours, Qt::Orientation o) {
+    gradient_ = std::move(colours);
+    gradientOrientation_ = o;
+    update();
+}
+
+void Label::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (gradient_.size() >= 2) {
+        const QPointF end = gradientOrientation_ == Qt::Horizontal ? QPointF(width(), 0) : QPointF(0, height());
+        QLinearGradient g(QPointF(0, 0), end);
+        for (size_t i = 0; i < gradient_.size(); ++i) {
+            g.setColorAt(double(i) / double(gradient_.size() - 1), gradient_[i]);
+        }
+        p.fillRect(rect(), g);
+    } else {
+        p.fillRect(rect(), background_);
+    }
+    if (text_.isEmpty()) return;
+    p.setFont(font());
+    const int flags = int(align_) | (wrap_ ? Qt::TextWordWrap : Qt::TextSingleLine);
+    if (raised_) {
+        p.setPen(Qt::white);
+        p.drawText(rect(), flags, text_);
+        p.setPen(color_);
+        p.drawText(rect().translated(1, 1), flags, text_);
+    } else {
+        p.setPen(color_);
+        p.drawText(rect(), flags, text_);
+    }
+}
+
+void Label::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) {
+        const QPoint pos = e->position().toPoint();
+        emit leftButtonDown(pos.x(), pos.y(), keyState(e->modifiers()));
+    }
+    QWidget::mousePressEvent(e);
+}
+
+// ---- CountBox ----
+
+CountBox::CountBox(QWidget* parent) : QLineEdit(parent) {}
+
+bool CountBox::acceptsTyped(const QString& typed) {
+    for (const QChar c : typed) {
+        if (c.unicode() < 32) continue;
+        if (!((c >= u'0' && c <= u'9') || c == u'-')) return false;
+    }
+    return true;
+}
+
+void CountBox::keyPressEvent(QKeyEvent* e) {
+    // Shortcuts (Ctrl+V and friends) carry control characters or no text and pass through.
+    if (!(e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) && !acceptsTyped(e->text())) {
+        e->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+void CountBox::inputMethodEvent(QInputMethodEvent* e) {
+    if (!acceptsTyped(e->commitString())) {
+        QInputMethodEvent filtered(e->preeditString(), e->attributes());
+        QLineEdit::inputMethodEvent(&filtered);
+        return;
+    }
+    QLineEdit::inputMethodEvent(e);
+}
+
+void CountBox::raiseGotFocus() {
+    CountBox* owner = target_ ? target_ : this;
+    if (owner->onGotFocus_) owner->onGotFocus_(this);
+}
+
+void CountBox::focusInEvent(QFocusEvent* e) {
+    QLineEdit::focusInEvent(e);
+    focusedByPress_ = e->reason() == Qt::MouseFocusReason;
+    raiseGotFocus();
+}
+
+void CountBox::mousePressEvent(QMouseEvent* e) {
+    QLineEdit::mousePressEvent(e);
+    // The press that brought the focus would otherwise drop the selection the got-focus
+    // handler just made.
+    if (focusedByPress_) {
+        focusedByPress_ = false;
+        raiseGotFocus();
+    }
+}
+
+// ---- TabControl ----
+
+TabControl::TabControl(QWidget* parent) : QTabWidget(parent) {
+    connect(this, &QTabWidget::currentChanged, this, [this](int) {
+        if (!settingFromCode_) emit pageChanged();
+    });
+}
+
+void TabControl::setCurrentPageFromCode(int page) {
+    settingFromCode_ = true;
+    setCurrentIndex(page);
+    settingFromCode_ = false;
+}
+
+// ---- DrawPanel ----
+
+DrawPanel::DrawPanel(QWidget* parent) : QWidget(parent) {}
+
+void DrawPanel::setPicture(QPixmap p) {
+    picture_ = std::move(p);
+    update();
+}
+
+void DrawPanel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawPixmap(0, 0, picture_);
+}
+
+}  // namespace pf

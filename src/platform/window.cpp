@@ -1,0 +1,140 @@
+#include "platform/window.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QScreen>
+#include <QWindow>
+
+namespace pf {
+
+QBitmap cutMask(const QImage& picture, const QColor& cut, QSize size) {
+    QImage mask(size, QImage::Format_MonoLSB);
+    mask.setColorCount(2);
+    mask.setColor(0, QColor(Qt::white).rgb());  // bit 0: not part of the shape
+    mask.setColor(1, QColor(Qt::black).rgb());  // bit 1: part of the shape
+    mask.fill(1);
+    const QImage img = picture.convertToFormat(QImage::Format_RGB32);
+    const QRgb cutRgb = cut.rgb() | 0xFF000000u;
+    const int w = std::min(size.width(), img.width());
+    const int h = std::min(size.height(), img.height());
+    for (int y = 0; y < h; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        for (int x = 0; x < w; ++x) {
+            if ((line[x] | 0xFF000000u) == cutRgb) mask.setPixel(x, y, 0);
+        }
+    }
+    return QBitmap::fromImage(mask);
+}
+
+bool shapeWindow(QWidget* window, const QImage& picture, const QColor& cut) {
+    if (picture.isNull()) return false;
+    window->setMask(cutMask(picture, cut, window->size()));
+    return true;
+}
+
+void centreOnScreen(QWidget* window) {
+    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect s = screen->geometry();
+    window->move(s.x() + (s.width() - window->width()) / 2, s.y() + (s.height() - window->height()) / 2);
+}
+
+namespace {
+
+// Moves the window with the pointer while the left button is held.
+class PointerFollower : public QObject {
+public:
+    PointerFollower(QWidget* window, QPoint startGlobal)
+        : window_(window), startGlobal_(startGlobal), startPos_(window->pos()) {
+        qApp->installEventFilter(this);
+        window->grabMouse();
+    }
+    ~PointerFollower() override {
+        qApp->removeEventFilter(this);
+        if (window_) window_->releaseMouse();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (!window_) {
+            deleteLater();
+            return false;
+        }
+        if (e->type() == QEvent::MouseMove) {
+            auto* me = static_cast<QMouseEvent*>(e);
+            if (!(me->buttons() & Qt::LeftButton)) {
+                finish();
+                return false;
+            }
+            window_->move(startPos_ + me->globalPosition().toPoint() - startGlobal_);
+            return true;
+        }
+        if (e->type() == QEvent::MouseButtonRelease) {
+            if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+                finish();
+                return true;
+            }
+        }
+        return false;
+    }
+
+public:
+    bool running() const { return !window_.isNull(); }
+
+private:
+    void finish();
+    QPointer<QWidget> window_;
+    QPoint startGlobal_;
+    QPoint startPos_;
+};
+
+QPointer<PointerFollower> activeFollower;
+
+void PointerFollower::finish() {
+    qApp->removeEventFilter(this);
+    if (window_) window_->releaseMouse();
+    window_ = nullptr;
+    deleteLater();
+}
+
+}  // namespace
+
+void startCaptionDrag(QWidget* window, QPoint pressedAt) {
+    QWindow* handle = window->windowHandle();
+    if (handle && handle->startSystemMove()) return;
+    if (captionDragActive()) return;
+    activeFollower = new PointerFollower(window, pressedAt);
+}
+
+bool captionDragActive() { return activeFollower && activeFollower->running(); }
+
+void minimise(QWidget* window) {
+    if (window->isVisible()) window->showMinimized();
+}
+
+std::uint32_t windowLong(QWidget* window, int index) {
+    if (index != kStyleIndex) return 0;
+    const Qt::WindowFlags f = window->windowFlags();
+    std::uint32_t word = 0;
+    if (!f.testFlag(Qt::FramelessWindowHint)) word |= kStyleCaption;
+    if (f.testFlag(Qt::WindowSystemMenuHint)) word |= kStyleSysMenu;
+    if (f.testFlag(Qt::WindowMinimizeButtonHint)) word |= kStyleMinimizeBox;
+    if (f.testFlag(Qt::WindowMaximizeButtonHint)) word |= kStyleMaximizeBox;
+    return word;
+}
+
+void setWindowLong(QWidget* window, int index, std::uint32_t value) {
+    if (index != kStyleIndex) return;
+    Qt::WindowFlags f = window->windowFlags();
+    f.setFlag(Qt::WindowSystemMenuHint, value & kStyleSysMenu);
+    f.setFlag(Qt::WindowMinimizeButtonHint, value & kStyleMinimizeBox);
+    f.setFlag(Qt::WindowMaximizeButtonHint, value & kStyleMaximizeBox);
+    if (f != window->windowFlags()) {
+        const bool visible = window->isVisible();
+        window->setWindowFlags(f);
+        if (visible) window->show();
+    }
+}
+
+}  // namespace pf

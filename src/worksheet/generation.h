@@ -1,0 +1,33 @@
+// The generators of the four worksheet kinds and the loop they share: per sub-kind, seed the
+// generator, then draw candidates until the sub-kind has made as many questions as its box
+// asks for, adding a candidate only when no listed question begins with it.
+//
+// Requests a sub-kind cannot meet never hang: each generator first runs CheckCapacity, and
+// while drawing it notices when a sub-kind has run out of texts the list would still accept
+// (texts an earlier sub-kind took, clock times refused by prefix) and stops there.
+#pragma once
+
+#include "runtime/text.h"
+#include "worksheet/counts.h"
+#include "worksheet/question_list.h"
+
+namespace ws {
+
+struct GenerationResult {
+    bool ok = true;
+    rt::Text message;  // GBK, when !ok
+};
+
+// After this many refused candidates in a row, the loop checks whether the sub-kind can
+// still make any text the list accepts.
+inline constexpr int kRefusalsBeforeCheck = 200;
+
+// Runs the generator of `page` (0..3) into `list`; other pages do nothing.
+GenerationResult GenerateForPage(int page, const BoxReader& read, QuestionList& list);
+
+GenerationResult GenerateAddSubQuestions(const BoxReader& read, QuestionList& list);
+GenerationResult GenerateMulDivQuestions(const BoxReader& read, QuestionList& list);
+GenerationResult GenerateColumnQuestions(const BoxReader& read, QuestionList& list);
+GenerationResult GenerateClockQuestions(const BoxReader& read, QuestionList& list);
+
+}  // namespace ws

@@ -1,0 +1,71 @@
+// Page 1: multiplication and division. One line each, ending with " ＝".
+#include "worksheet/rule_helpers.h"
+#include "worksheet/rules.h"
+#include "worksheet/signs.h"
+
+namespace ws {
+
+using detail::num;
+using detail::whole;
+
+rt::Text TimesTable(Draw& d) {
+    const int a = d(1, 9);
+    const int b = d(1, 9);
+    return num(a) + signs::times() + num(b) + signs::equals();
+}
+
+// The branch draw c picks the form: odd adds, even takes away at most the product.
+rt::Text TimesTablePlusMinus(Draw& d) {
+    const int a = d(2, 9);
+    const int b = d(2, 9);
+    const int c = d(1, 8);
+    const rt::Text head = num(a) + signs::times() + num(b);
+    if (!rt::eq(rt::mod(c, 2.0), 0.0)) {
+        const int plus = d(3, 9);
+        return head + signs::plus() + num(plus) + signs::equals();
+    }
+    const double product = static_cast<double>(a) * b;
+    const int e = d(3, rt::gt(product, 9.0) ? 9 : whole(product));
+    return head + signs::minus() + num(e) + signs::equals();
+}
+
+rt::Text TableDivision(Draw& d) {
+    const int a = d(2, 9);
+    const int b = d(2, 9);
+    return num(whole(static_cast<double>(a) * b)) + signs::divide() + num(a) + signs::equals();
+}
+
+// Odd c adds 5 to 20; even c takes away at most the quotient b.
+rt::Text TableDivisionPlusMinus(Draw& d) {
+    const int a = d(2, 9);
+    const int b = d(2, 9);
+    const int c = d(1, 9);
+    const rt::Text head = num(whole(static_cast<double>(a) * b)) + signs::divide() + num(a);
+    if (rt::eq(rt::mod(c, 2.0), 1.0)) {
+        const int plus = d(5, 20);
+        return head + signs::plus() + num(plus) + signs::equals();
+    }
+    const int e = d(2, b);
+    return head + signs::minus() + num(e) + signs::equals();
+}
+
+rt::Text TableRemainder(Draw& d) {
+    const int a = d(2, 9);
+    const int b = d(2, 9);
+    const int r = d(1, whole(a - 1.0));
+    const int x = whole(static_cast<double>(a) * b + r);
+    return num(x) + signs::divide() + num(a) + signs::equals();
+}
+
+// A multiple of the divisor is pushed up by a remainder, so the division never comes out even.
+rt::Text TwoDigitRemainder(Draw& d) {
+    int x = d(10, 91);
+    const int dv = d(2, 9);
+    if (rt::eq(rt::mod(x, dv), 0.0)) {
+        const int r = d(1, whole(dv - 1.0));
+        x = whole(static_cast<double>(x) + r);
+    }
+    return num(x) + signs::divide() + num(dv) + signs::equals();
+}
+
+}  // namespace ws

@@ -1,0 +1,34 @@
+#include "worksheet/question_list.h"
+
+namespace ws {
+
+void QuestionList::clear() {
+    items_.clear();
+    index_.clear();
+}
+
+int QuestionList::search(std::string_view t) const {
+    const rt::Text key = rt::foldCase(t);
+    int first = -1;
+    // Items are only ever appended, so among the items that begin with t the one added
+    // first wins; on the generators' texts this range holds at most a handful of entries.
+    for (auto it = index_.lower_bound(std::string_view(key));
+         it != index_.end() && std::string_view(it->folded).starts_with(key); ++it) {
+        if (first < 0 || it->index < first) first = it->index;
+    }
+    return first;
+}
+
+int QuestionList::add(rt::Text t) {
+    const int index = count();
+    index_.insert(Entry{rt::foldCase(t), index});
+    items_.push_back(std::move(t));
+    return index;
+}
+
+rt::Text QuestionList::itemText(int index) const {
+    if (index < 0 || index >= count()) return {};
+    return items_[static_cast<std::size_t>(index)];
+}
+
+}  // namespace ws

@@ -1,0 +1,11 @@
+// Saves a picture of the whole X screen: grab_screen OUT.png
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    if (argc < 2 || !QGuiApplication::primaryScreen()) return 2;
+    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
+    return shot.save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+}

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# The real program under Xvfb: the main window opens 373 x 404 and centred, a screenshot of it
+# lands in the build folder, and its close button ends the program with code 0.
+set -uo pipefail
+app="$1"; grab="$2"; out="$3"
+. "$(dirname "$0")/lib.sh"
+start_xvfb
+
+"$app" &
+APP_PID=$!
+win=$(wait_window "练卷宝") || fail "the main window did not appear"
+sleep 0.5
+geometry=$(xdotool getwindowgeometry --shell "$win")
+eval "$geometry"
+echo "window $WIDTH x $HEIGHT at $X,$Y"
+[ "$WIDTH" = 373 ] && [ "$HEIGHT" = 404 ] || fail "size $WIDTH x $HEIGHT"
+[ "$X" = $(((1280 - 373) / 2)) ] && [ "$Y" = $(((1024 - 404) / 2)) ] || fail "not centred: $X,$Y"
+
+"$grab" "$out/e2e-main-window.png" || fail "no screenshot"
+echo "screenshot: $out/e2e-main-window.png"
+
+# The close button at (305, 2, 21, 21).
+xdotool mousemove --sync $((X + 315)) $((Y + 12)) click 1
+for _ in $(seq 1 50); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$APP_PID" 2>/dev/null && fail "the close button did not end the program"
+wait "$APP_PID"; code=$?
+APP_PID=
+[ "$code" = 0 ] || fail "exit code $code"

@@ -1,0 +1,167 @@
+// Random count vectors that pass the sum check, negatives and fractions included: every one
+// must end, either with its questions or with a refusal that names a sub-kind.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "test_support.h"
+#include "worksheet/generation.h"
+#include "worksheet/rule_texts.h"
+
+namespace {
+
+using wstest::Boxes;
+
+std::string fullWidth(const std::string& ascii) {
+    std::string out;
+    for (char c : ascii) out += c == '-' ? "－" : std::string("０１２３４５６７８９").substr((c - '0') * 3, 3);
+    return out;
+}
+
+// A count in quarters, so that the sum of a vector is exact.
+std::string quarters(long long q) {
+    if (q % 4 == 0) return std::to_string(q / 4);
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(q) / 4.0);
+    return buf;
+}
+
+std::vector<std::string> randomCounts(int page, std::mt19937& gen) {
+    const auto kinds = ws::subKindsOf(page);
+    const std::size_t rest = gen() % kinds.size();  // this box makes the sum right
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(gen); };
+    std::vector<std::string> boxes(kinds.size());
+    long long sum = 0;  // quarters
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        if (i == rest) continue;
+        long long q = 0;
+        const int kind = pick(0, 99);
+        if (kind < 45) {
+            q = 4LL * pick(-10, 20);
+            boxes[i] = quarters(q);
+        } else if (kind < 60) {
+            q = pick(-40, 80);
+            boxes[i] = quarters(q);
+        } else if (kind < 72) {
+            // Around the most the sub-kind accepts, where the checks have to be exact.
+            const long long most = ws::largestAcceptedCount(ws::rulesOf(page, kinds[i].row));
+            q = most <= 1400 ? 4 * (most + pick(-3, 3)) + pick(-1, 1) : 4LL * pick(0, 30);
+            boxes[i] = quarters(q);
+        } else if (kind < 80) {
+            const char* zeros[] = {"", "-", "0", "abc", "-0"};
+            boxes[i] = zeros[pick(0, 4)];
+        } else if (kind < 85) {
+            q = 4LL * pick(0, 25);
+            boxes[i] = fullWidth(std::to_string(q / 4));
+        } else {
+            q = 4LL * pick(-1500, -20);
+            boxes[i] = quarters(q);
+        }
+        sum += q;
+    }
+    boxes[rest] = quarters(4LL * ws::pageTotal(page) - sum);
+    return boxes;
+}
+
+bool contains(ws::RuleId rule, const rt::Text& t) {
+    const auto& all = ws::ruleTexts(rule);
+    return std::binary_search(all.begin(), all.end(), t);
+}
+
+// Whether some text of `rule` begins no item of `items` (sorted).
+bool anyLeft(ws::RuleId rule, const std::vector<rt::Text>& items) {
+    for (const rt::Text& t : ws::ruleTexts(rule)) {
+        const auto it = std::lower_bound(items.begin(), items.end(), t);
+        if (it == items.end() || !it->starts_with(t)) return true;
+    }
+    return false;
+}
+
+class Property : public wstest::FixedRandom {
+protected:
+    void checkRun(int page, const Boxes& boxes) {
+        const auto read = boxes.reader();
+        ASSERT_FALSE(ws::CheckCounts(page, read));
+        const auto refusal = ws::CheckCapacity(page, read);
+        ws::QuestionList list;
+        const ws::GenerationResult r = ws::GenerateForPage(page, read, list);
+        if (refusal) {
+            ++refused;
+            EXPECT_FALSE(r.ok);
+            EXPECT_EQ(r.message, *refusal);
+            EXPECT_EQ(list.count(), 0);
+            return;
+        }
+        // The list is what each sub-kind's rules make, sub-kind after sub-kind, in the
+        // numbers the loop promises, and the duplicate test held throughout.
+        std::map<rt::Text, int> position;
+        for (int i = 0; i < list.count(); ++i) {
+            ASSERT_TRUE(position.emplace(list.items()[i], i).second) << rt::utf8(list.items()[i]);
+        }
+        for (const auto& [text, i] : position) {
+            // Every item that begins with this one was added after it.
+            for (auto it = position.lower_bound(text); it != position.end() && it->first.starts_with(text); ++it) {
+                ASSERT_GE(it->second, i) << rt::utf8(it->first) << " before " << rt::utf8(text);
+            }
+        }
+        std::vector<rt::Text> sorted;
+        for (const auto& entry : position) sorted.push_back(entry.first);
+        int at = 0;
+        for (const ws::SubKind& k : ws::subKindsOf(page)) {
+            const ws::SubKindRules& rules = ws::rulesOf(page, k.row);
+            const ws::Planned plan = ws::plannedQuestions(rules.shape, ws::countOf(k, read));
+            const int wanted = static_cast<int>(plan.first + plan.second);
+            const int made = std::min(wanted, list.count() - at);
+            for (int i = 0; i < made; ++i) {
+                const ws::RuleId rule = i < plan.first ? rules.first : rules.second;
+                ASSERT_TRUE(contains(rule, list.items()[at + i])) << rt::utf8(list.items()[at + i]);
+            }
+            at += made;
+            if (made < wanted) {
+                // Stopped here: the message names this sub-kind with what it made, and truly
+                // nothing of its current rule was left.
+                ++ranDry;
+                EXPECT_FALSE(r.ok);
+                EXPECT_EQ(rt::utf8(r.message), rt::utf8(ws::capacityMessage(k, made)));
+                const ws::RuleId current = made < plan.first ? rules.first : rules.second;
+                EXPECT_FALSE(anyLeft(current, sorted)) << k.label;
+                EXPECT_EQ(at, list.count());
+                return;
+            }
+        }
+        EXPECT_TRUE(r.ok) << rt::utf8(r.message);
+        EXPECT_EQ(at, list.count());
+        ++completed;
+    }
+
+    int refused = 0;
+    int ranDry = 0;
+    int completed = 0;
+};
+
+TEST_F(Property, EveryCountVectorEndsWithASheetOrARefusal) {
+    constexpr int kVectors = 2000;
+    for (int page = 0; page < 4; ++page) {
+        std::mt19937 gen(1234 + page);
+        refused = ranDry = completed = 0;
+        for (int v = 0; v < kVectors && !HasFailure(); ++v) {
+            const auto counts = randomCounts(page, gen);
+            SCOPED_TRACE(testing::Message() << "page " << page << " " << testing::PrintToString(counts));
+            checkRun(page, Boxes(page, counts));
+        }
+        EXPECT_EQ(refused + ranDry + completed, kVectors);
+        // The vectors reach all three outcomes where the page has them.
+        EXPECT_GT(refused, 0) << page;
+        EXPECT_GT(completed, 0) << page;
+        if (page == ws::kClockPage) {
+            EXPECT_GT(ranDry, 0);
+        }
+        std::printf("page %d: %d completed, %d refused, %d ran dry\n", page, completed, refused, ranDry);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,322 @@
+// The generators with the clock stopped: exact questions, seeding points, the two loop
+// variants of page 0, and the requests that cannot be met.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "test_support.h"
+#include "worksheet/generation.h"
+#include "worksheet/rule_texts.h"
+#include "worksheet/rules.h"
+
+namespace {
+
+using wstest::Boxes;
+using wstest::FixedRandom;
+using wstest::LcgModel;
+
+std::vector<std::string> generate(int page, const Boxes& boxes) {
+    ws::QuestionList list;
+    const ws::GenerationResult r = ws::GenerateForPage(page, boxes.reader(), list);
+    EXPECT_TRUE(r.ok) << rt::utf8(r.message);
+    return wstest::utf8All(list.items());
+}
+
+// Only row `row` of `page` holds a count.
+Boxes only(int page, int row, const std::string& count) {
+    Boxes b;
+    b.set(ws::subKindsOf(page)[static_cast<std::size_t>(row - 1)].countBox, count);
+    return b;
+}
+
+std::string capacityMessage(const char* label, long long n) {
+    return "“" + std::string(label) + "”最多只能出" + std::to_string(n) +
+           "道不同的题目，请重新设置题目数量。";
+}
+
+class Generation : public FixedRandom {};
+
+// Each sub-kind alone, three questions, from the start-up state with the tick fixed at 5000.
+TEST_F(Generation, FirstQuestionsOfEverySubKind) {
+    const struct {
+        int page, row;
+        std::vector<std::string> questions;
+    } cases[] = {
+#include "first_questions.inc"
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "page " << c.page << " row " << c.row);
+        SetUp();
+        EXPECT_EQ(generate(c.page, only(c.page, c.row, "3")), c.questions);
+    }
+}
+
+// The same questions worked out with the model generator: the seedings before the sub-kind
+// (every loop seeds, count 0 included; page 0 row 1 only when its count is above 0), then
+// the rule's draws.
+TEST_F(Generation, HandSteppedAgainstTheModel) {
+    {
+        LcgModel m = model();
+        m.seed();  // row 1 of page 1 runs first
+        std::vector<std::string> expected;
+        while (expected.size() < 3) {
+            const int a = m.R(1, 9), b = m.R(1, 9);
+            const std::string t = std::to_string(a) + " × " + std::to_string(b) + " ＝";
+            if (std::find(expected.begin(), expected.end(), t) == expected.end()) expected.push_back(t);
+        }
+        EXPECT_EQ(generate(1, only(1, 1, "3")), expected);
+    }
+    for (const char* firstBox : {"0", "-2", "0.00000005", ""}) {
+        SCOPED_TRACE(firstBox);
+        SetUp();
+        Boxes boxes = only(0, 8, "2");
+        boxes.set("编辑框1", firstBox);
+        LcgModel m = model();
+        for (int row = 2; row <= 8; ++row) m.seed();  // row 1 skipped whole
+        std::vector<std::string> expected;
+        for (int i = 0; i < 2; ++i) {
+            const int a = m.R(11, 80);
+            const int b = m.R(11, 100 - a);
+            expected.push_back(std::to_string(a) + " ＋ " + std::to_string(b) + " ＝");
+        }
+        EXPECT_EQ(generate(0, boxes), expected);
+    }
+    {
+        SetUp();
+        LcgModel m = model();
+        std::vector<std::string> expected;
+        m.seed();  // additions
+        while (expected.size() < 2) {
+            const int a = m.R(1, 9);
+            const int b = m.R(1, 10 - a);
+            const std::string t = std::to_string(a) + " ＋ " + std::to_string(b) + " ＝";
+            if (std::find(expected.begin(), expected.end(), t) == expected.end()) expected.push_back(t);
+        }
+        m.seed();  // subtractions
+        const int a = m.R(4, 9);
+        const int b = m.R(1, a);
+        expected.push_back(std::to_string(a) + " － " + std::to_string(b) + " ＝");
+        EXPECT_EQ(generate(0, only(0, 1, "3")), expected);
+    }
+    {
+        SetUp();
+        LcgModel m = model();
+        for (int row = 1; row <= 4; ++row) m.seed();
+        std::vector<std::string> expected;
+        while (expected.size() < 2) {
+            const int h = m.R(1, 12);
+            const int minute = m.R(1, 60) - 1;
+            expected.push_back(std::to_string(h) + "," + std::to_string(minute));
+        }
+        EXPECT_EQ(generate(3, only(3, 4, "2")), expected);
+    }
+    {
+        SetUp();
+        LcgModel m = model();
+        for (int row = 1; row <= 4; ++row) m.seed();
+        const int d = m.R(2, 9);
+        const int q = m.R(10 / d + 1, 9);
+        const std::string p = std::to_string(d * q);
+        const std::string expected =
+            "  ______\r\n" + std::to_string(d) + " ) " + p.substr(0, 1) + " " + p.substr(1) + " ";
+        EXPECT_EQ(generate(2, only(2, 4, "1")), std::vector<std::string>{expected});
+    }
+}
+
+bool isAddition(const std::string& q) { return q.find("＋") != std::string::npos; }
+
+TEST_F(Generation, FirstRowMakesAdditionsThenSubtractions) {
+    const struct {
+        const char* count;
+        std::size_t additions, subtractions;
+    } cases[] = {{"30", 16, 14}, {"2", 2, 0}, {"1", 1, 0}, {"3", 2, 1}, {"10", 6, 4}, {"2.5", 2, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        const auto q = generate(0, only(0, 1, c.count));
+        ASSERT_EQ(q.size(), c.additions + c.subtractions);
+        for (std::size_t i = 0; i < q.size(); ++i) EXPECT_EQ(isAddition(q[i]), i < c.additions) << q[i];
+    }
+}
+
+TEST_F(Generation, MixedRowTakesItsShapeFromHowManyItMade) {
+    const struct {
+        const char* count;
+        std::size_t shapeA;
+        std::size_t total;
+    } cases[] = {{"3", 2, 3}, {"1", 1, 1}, {"2", 2, 2}, {"10", 6, 10}, {"30", 16, 30}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        const auto q = generate(0, only(0, 3, c.count));
+        ASSERT_EQ(q.size(), c.total);
+        for (std::size_t i = 0; i < q.size(); ++i) {
+            // Shape A is "a ＋ b － c", shape B "a － b ＋ c".
+            const bool shapeA = q[i].find("＋") < q[i].find("－");
+            EXPECT_EQ(shapeA, i < c.shapeA) << q[i];
+        }
+    }
+}
+
+TEST_F(Generation, CountsAreNumbersReadFromTheBoxes) {
+    const struct {
+        int page;
+        std::vector<std::string> boxes;
+        std::size_t made;
+    } cases[] = {
+        {1, {"31", "-1", "0", "0", "0", "0"}, 31},
+        {1, {"１２", "18"}, 30},
+        {1, {"-", "30"}, 30},
+        {1, {"3-1", "27"}, 30},
+        {1, {"2.5", "27.5"}, 31},  // each fraction rounds up
+        {3, {"10", "0", "0", "0"}, 10},
+        {3, {"12", "-2", "0", "0"}, 12},
+        {3, {"3", "3", "2", "2"}, 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.boxes));
+        const Boxes boxes(c.page, c.boxes);
+        ASSERT_FALSE(ws::CheckCounts(c.page, boxes.reader()));
+        const auto q = generate(c.page, boxes);
+        EXPECT_EQ(q.size(), c.made);
+        EXPECT_EQ(std::set<std::string>(q.begin(), q.end()).size(), q.size());
+    }
+}
+
+TEST_F(Generation, ClockSheetKeepsTheOrderOfItsSubKinds) {
+    const auto q = generate(3, Boxes(3, {"3", "3", "2", "2"}));
+    ASSERT_EQ(q.size(), 10u);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(q[i].ends_with(",0")) << q[i];
+    for (int i = 3; i < 6; ++i) EXPECT_TRUE(q[i].ends_with(",30")) << q[i];
+    const auto twelve = generate(3, Boxes(3, {"12", "-2"}));
+    EXPECT_EQ(std::set<std::string>(twelve.begin(), twelve.end()),
+              (std::set<std::string>{"1,0", "2,0", "3,0", "4,0", "5,0", "6,0", "7,0", "8,0", "9,0",
+                                     "10,0", "11,0", "12,0"}));
+}
+
+TEST_F(Generation, OtherPagesDoNothing) {
+    ws::QuestionList list;
+    EXPECT_TRUE(ws::GenerateForPage(4, Boxes().reader(), list).ok);
+    EXPECT_TRUE(ws::GenerateForPage(5, Boxes().reader(), list).ok);
+    EXPECT_EQ(list.count(), 0);
+    EXPECT_EQ(rt::randomState(), 1u);
+}
+
+// ---- requests the list cannot meet --------------------------------------------------------
+
+// True when no text of `rule` would pass a plain scan for an item that begins with it.
+bool nothingLeft(ws::RuleId rule, const ws::QuestionList& list) {
+    for (const rt::Text& t : ws::ruleTexts(rule)) {
+        bool taken = false;
+        for (const rt::Text& item : list.items()) taken = taken || item.starts_with(t);
+        if (!taken) return false;
+    }
+    return true;
+}
+
+TEST_F(Generation, StopsWhenAnEarlierSubKindTookTheSharedTexts) {
+    // Row 5 makes all 359 of its texts, 280 of which row 8 could make too: 2835 remain.
+    const Boxes boxes(0, {"-3165", "", "", "", "359", "", "", "2836"});
+    ASSERT_FALSE(ws::CheckCounts(0, boxes.reader()));
+    ASSERT_FALSE(ws::CheckCapacity(0, boxes.reader()));
+    ws::QuestionList list;
+    const ws::GenerationResult r = ws::GenerateForPage(0, boxes.reader(), list);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(rt::utf8(r.message), capacityMessage("◆　100以内2位数加法", 2835));
+    EXPECT_EQ(list.count(), 359 + 2835);
+    EXPECT_TRUE(nothingLeft(ws::RuleId::AddTwoDigit, list));
+}
+
+TEST_F(Generation, SharedDivisionsLeaveExactlyTheRest) {
+    // Row 5 makes all 288; row 6 can then still make 531 - 282 = 249.
+    ws::QuestionList list;
+    EXPECT_TRUE(ws::GenerateForPage(1, Boxes(1, {"-507", "", "", "", "288", "249"}).reader(), list).ok);
+    EXPECT_EQ(list.count(), 537);
+    list.clear();
+    const ws::GenerationResult r =
+        ws::GenerateForPage(1, Boxes(1, {"-508", "", "", "", "288", "250"}).reader(), list);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(rt::utf8(r.message), capacityMessage("◆　除法有余数(随机两位数除一位数)", 249));
+}
+
+TEST_F(Generation, StopsWhenClockPrefixesLeaveNothing) {
+    // With every h,50 listed, h,5 is refused too: the five-minute row has 120 - 24 left.
+    ws::QuestionList list;
+    for (int h = 1; h <= 12; ++h) list.add(ws::clockText(h, 50));
+    ws::GenerationResult r = ws::GenerateForPage(3, Boxes(3, {"", "", "97"}).reader(), list);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(rt::utf8(r.message), capacityMessage("◆　分钟逢5的时间", 96));
+    EXPECT_EQ(list.count(), 12 + 96);
+
+    // With every two-digit minute listed, the any-minute row keeps only 0 and 6 to 9.
+    list.clear();
+    for (int h = 1; h <= 12; ++h) {
+        for (int m = 10; m <= 59; ++m) list.add(ws::clockText(h, m));
+    }
+    const int prefilled = list.count();
+    r = ws::GenerateForPage(3, Boxes(3, {"", "", "", "61"}).reader(), list);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(rt::utf8(r.message), capacityMessage("◆　时间完全随机", 60));
+    EXPECT_EQ(list.count(), prefilled + 60);
+
+    // Asking for exactly what is left succeeds.
+    SetUp();
+    list.clear();
+    for (int h = 1; h <= 12; ++h) {
+        for (int m = 10; m <= 59; ++m) list.add(ws::clockText(h, m));
+    }
+    EXPECT_TRUE(ws::GenerateForPage(3, Boxes(3, {"", "", "", "60"}).reader(), list).ok);
+    EXPECT_EQ(list.count(), prefilled + 60);
+}
+
+TEST_F(Generation, ClockRowsTakenByEarlierRowsAndPrefixes) {
+    // The whole hours are listed first; the any-minute row then runs dry somewhere at or below
+    // 708, depending on how many one-digit minutes its own two-digit minutes shut out.
+    const Boxes boxes(3, {"12", "-722", "0", "720"});
+    ASSERT_FALSE(ws::CheckCounts(3, boxes.reader()));
+    ASSERT_FALSE(ws::CheckCapacity(3, boxes.reader()));
+    ws::QuestionList list;
+    const ws::GenerationResult r = ws::GenerateForPage(3, boxes.reader(), list);
+    EXPECT_FALSE(r.ok);
+    const int made = list.count() - 12;
+    EXPECT_LE(made, 708);
+    EXPECT_GE(made, 708 - 60);
+    EXPECT_EQ(rt::utf8(r.message), capacityMessage("◆　时间完全随机", made));
+    EXPECT_TRUE(nothingLeft(ws::RuleId::ClockAnyMinute, list));
+}
+
+TEST_F(Generation, KeepsDrawingWhileARareTextIsLeft) {
+    // Only the three rarest sums of row 8 are left (a = 11, each 1 in 5530 draws): the check
+    // after each run of refusals must find them and let the loop go on.
+    const std::set<std::string> rare = {"11 ＋ 87 ＝", "11 ＋ 88 ＝", "11 ＋ 89 ＝"};
+    ws::QuestionList list;
+    for (const rt::Text& t : ws::ruleTexts(ws::RuleId::AddTwoDigit)) {
+        if (!rare.contains(rt::utf8(t))) list.add(t);
+    }
+    const int prefilled = list.count();
+    ASSERT_EQ(prefilled, 3112);
+    const ws::GenerationResult r = ws::GenerateForPage(0, only(0, 8, "3").reader(), list);
+    EXPECT_TRUE(r.ok) << rt::utf8(r.message);
+    const auto all = wstest::utf8All(list.items());
+    EXPECT_EQ(std::set<std::string>(all.begin() + prefilled, all.end()), rare);
+}
+
+// The generator reaches every text a rule can make: the run-dry check counts a text as left
+// only if the draws can still bring it up.
+TEST(RandomDraws, ReachEveryTextOfEveryRule) {
+    for (std::size_t i = 0; i < ws::kRuleCount; ++i) {
+        const auto id = static_cast<ws::RuleId>(i);
+        const auto& all = ws::ruleTexts(id);
+        for (std::uint32_t seed : {1u, 5000u, 0x9E3779B9u}) {
+            SCOPED_TRACE(testing::Message() << "rule " << i << " seed " << seed);
+            rt::setRandomState(seed);
+            ws::RandomDraw d;
+            std::set<rt::Text> seen;
+            for (int n = 0; n < 2'000'000 && seen.size() < all.size(); ++n) seen.insert(ws::ruleFn(id)(d));
+            EXPECT_EQ(seen.size(), all.size());
+        }
+    }
+}
+
+}  // namespace
