@@ -1,6 +1,7 @@
 #include "platform/program.h"
 
 #include <QApplication>
+#include <QStyle>
 #include <QStyleFactory>
 #include <QToolTip>
 #include <cstdio>
@@ -41,7 +42,8 @@ bool exiting() { return exitRequested; }
 
 void setUpVisualStyle(int setting) {
     // The one setting the program uses asks for the themed look of the controls.
-    if (setting == 2) {
+    // Setting a style repolishes every widget, so only when another one is in place.
+    if (setting == 2 && QApplication::style()->name().compare(u"fusion", Qt::CaseInsensitive) != 0) {
         if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(style);
     }
 }

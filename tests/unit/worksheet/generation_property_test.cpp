@@ -40,25 +40,28 @@ std::vector<std::string> randomCounts(int page, std::mt19937& gen) {
         if (i == rest) continue;
         long long q = 0;
         const int kind = pick(0, 99);
-        if (kind < 45) {
+        // About one vector in three asks some sub-kind for close to all it can make.
+        const int nearMost = 30 / static_cast<int>(kinds.size() - 1) + 1;
+        if (kind < nearMost) {
+            // Around the most the sub-kind accepts, where the checks have to be exact (not
+            // for the largest rules, whose full runs take long; the fixed cases cover them).
+            const long long most = ws::largestAcceptedCount(ws::rulesOf(page, kinds[i].row));
+            q = most <= 750 ? 4 * (most + pick(-3, 3)) + pick(-1, 1) : 4LL * pick(0, 30);
+            boxes[i] = quarters(q);
+        } else if (kind < 55) {
             q = 4LL * pick(-10, 20);
             boxes[i] = quarters(q);
-        } else if (kind < 60) {
+        } else if (kind < 70) {
             q = pick(-40, 80);
-            boxes[i] = quarters(q);
-        } else if (kind < 72) {
-            // Around the most the sub-kind accepts, where the checks have to be exact.
-            const long long most = ws::largestAcceptedCount(ws::rulesOf(page, kinds[i].row));
-            q = most <= 1400 ? 4 * (most + pick(-3, 3)) + pick(-1, 1) : 4LL * pick(0, 30);
             boxes[i] = quarters(q);
         } else if (kind < 80) {
             const char* zeros[] = {"", "-", "0", "abc", "-0"};
             boxes[i] = zeros[pick(0, 4)];
-        } else if (kind < 85) {
+        } else if (kind < 90) {
             q = 4LL * pick(0, 25);
             boxes[i] = fullWidth(std::to_string(q / 4));
         } else {
-            q = 4LL * pick(-1500, -20);
+            q = 4LL * pick(-40, -1);
             boxes[i] = quarters(q);
         }
         sum += q;

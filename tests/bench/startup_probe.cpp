@@ -1,0 +1,71 @@
+// Starts either the program's main window or a bare frameless window of the same size and,
+// at the end of the first paint, prints "painted <monotonic ns> <peak RSS kB>" and quits.
+// Driven by bench_startup, which times the whole process from its spawn.
+#include <QApplication>
+#include <QDir>
+#include <QPainter>
+#include <QTimer>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <sys/resource.h>
+
+#include "app/globals.h"
+#include "app/main_window.h"
+#include "platform/fonts.h"
+#include "platform/program.h"
+
+namespace {
+
+void reportPainted() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("painted %lld %ld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec,
+                usage.ru_maxrss);
+    std::fflush(stdout);
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+}
+
+class ProbedMainWindow : public app::MainWindow {
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        app::MainWindow::paintEvent(e);
+        reportPainted();
+    }
+};
+
+class BareWindow : public QWidget {
+public:
+    BareWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) { setFixedSize(373, 404); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter(this).fillRect(rect(), Qt::white);
+        reportPainted();
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const bool bare = argc > 1 && std::strcmp(argv[1], "bare") == 0;
+    QApplication application(argc, argv);
+    if (bare) {
+        BareWindow w;
+        w.show();
+        return QApplication::exec();
+    }
+    // As the program's own start-up does it.
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    pf::installFontSubstitutes();
+    app::InitGlobals();
+    pf::registerCleanup(app::FreeGlobals);
+    ProbedMainWindow w;
+    w.show();
+    return pf::runMessageLoop();
+}

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+#include "test_support.h"
+#include "worksheet/sheet_order.h"
+
+namespace {
+
+class SheetOrder : public wstest::FixedRandom {};
+
+std::vector<int> oneToThirty() {
+    std::vector<int> v(30);
+    std::iota(v.begin(), v.end(), 1);
+    return v;
+}
+
+TEST_F(SheetOrder, OneSeedingThen29DrawsOfShrinkingSpan) {
+    std::vector<int> order = {7, 7, 7};  // emptied first
+    ws::ShuffleSheetOrder(order);
+
+    // The same passes on the model generator: seed = tick, then R(1, n) for n = 30 .. 2.
+    wstest::LcgModel m = model();
+    m.seed();
+    std::vector<int> left = oneToThirty();
+    std::vector<int> expected;
+    while (!left.empty()) {
+        const int p = m.R(1, static_cast<int>(left.size()));
+        expected.push_back(left[static_cast<std::size_t>(p - 1)]);
+        left.erase(left.begin() + (p - 1));
+    }
+    EXPECT_EQ(order, expected);
+    // The first draw by hand: x = 5000 * 214013 + 2531011 gives 16366, and 16366 mod 30 = 16.
+    EXPECT_EQ(order, (std::vector<int>{17, 25, 8,  3, 10, 19, 16, 28, 5,  13, 11, 26, 27, 23, 9,
+                                       24, 7,  1, 15, 29, 18, 2,  22, 14, 21, 6,  12, 30, 4,  20}));
+
+    std::uint32_t x = wstest::kFixedTick;
+    for (int i = 0; i < 29; ++i) x = x * 214013u + 2531011u;
+    EXPECT_EQ(rt::randomState(), x);
+}
+
+TEST_F(SheetOrder, AlwaysAPermutationOfTheThirtySlots) {
+    rt::setTickSource(nullptr);  // the real clock: every run its own order
+    std::vector<int> order;
+    std::vector<int> previous;
+    int sameAsPrevious = 0;
+    for (int run = 0; run < 50; ++run) {
+        ws::ShuffleSheetOrder(order);
+        ASSERT_EQ(order.size(), 30u);
+        std::vector<int> sorted = order;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(sorted, oneToThirty());
+        sameAsPrevious += order == previous;
+        previous = order;
+    }
+    // Seedings within one tick still differ, thanks to the seeding counter.
+    EXPECT_EQ(sameAsPrevious, 0);
+}
+
+}  // namespace
