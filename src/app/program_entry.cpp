@@ -36,7 +36,7 @@ int RunProgram(int argc, char** argv) {
     QApplication application(argc, argv);
     qInstallMessageHandler(previous);
     QDir::setCurrent(QCoreApplication::applicationDirPath());
-    pf::installFontSubstitutes();
+    pf::installFonts();
 
     InitGlobals();
     pf::registerCleanup(FreeGlobals);

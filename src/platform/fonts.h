@@ -13,9 +13,10 @@ struct FontSpec {
     bool italic = false;
 };
 
-// Maps 宋体, 新宋体, 楷体_GB2312 and 黑体 to installed faces. A face that is not installed
-// falls back to whatever fontconfig offers; nothing fails.
-void installFontSubstitutes();
+// Maps 宋体, 新宋体, 楷体_GB2312 and 黑体 to installed faces, and makes 宋体 9 pt the face of
+// every unit that names none. A face that is not installed falls back to whatever fontconfig
+// offers; nothing fails.
+void installFonts();
 
 QFont makeFont(const FontSpec& spec);
 

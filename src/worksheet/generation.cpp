@@ -117,9 +117,15 @@ GenerationResult generatePage(int page, const BoxReader& read, QuestionList& lis
         const SubKindRules& rules = rulesOf(page, kind.row);
         GenerationResult r;
         switch (rules.shape) {
-            case LoopShape::Plain: r = runPlain(run, kind, rules.first); break;
-            case LoopShape::Split: r = runSplit(run, kind, rules); break;
-            case LoopShape::Shaped: r = runShaped(run, kind, rules); break;
+            case LoopShape::Plain:
+                r = runPlain(run, kind, rules.first);
+                break;
+            case LoopShape::Split:
+                r = runSplit(run, kind, rules);
+                break;
+            case LoopShape::Shaped:
+                r = runShaped(run, kind, rules);
+                break;
         }
         if (!r.ok) return r;
     }
@@ -146,11 +152,16 @@ GenerationResult GenerateClockQuestions(const BoxReader& read, QuestionList& lis
 
 GenerationResult GenerateForPage(int page, const BoxReader& read, QuestionList& list) {
     switch (page) {
-        case 0: return GenerateAddSubQuestions(read, list);
-        case 1: return GenerateMulDivQuestions(read, list);
-        case 2: return GenerateColumnQuestions(read, list);
-        case kClockPage: return GenerateClockQuestions(read, list);
-        default: return {};
+        case 0:
+            return GenerateAddSubQuestions(read, list);
+        case 1:
+            return GenerateMulDivQuestions(read, list);
+        case 2:
+            return GenerateColumnQuestions(read, list);
+        case kClockPage:
+            return GenerateClockQuestions(read, list);
+        default:
+            return {};
     }
 }
 

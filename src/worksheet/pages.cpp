@@ -45,11 +45,16 @@ constexpr std::array<SubKind, 4> kClock{{
 
 std::span<const SubKind> subKindsOf(int page) {
     switch (page) {
-        case 0: return kAddSub;
-        case 1: return kMulDiv;
-        case 2: return kColumn;
-        case 3: return kClock;
-        default: return {};
+        case 0:
+            return kAddSub;
+        case 1:
+            return kMulDiv;
+        case 2:
+            return kColumn;
+        case 3:
+            return kClock;
+        default:
+            return {};
     }
 }
 

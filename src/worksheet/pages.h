@@ -6,16 +6,16 @@
 
 namespace ws {
 
-inline constexpr int kPageCount = 6;   // 0..3 worksheets, 4 about, 5 help
+inline constexpr int kPageCount = 6;  // 0..3 worksheets, 4 about, 5 help
 inline constexpr int kClockPage = 3;
 
 struct SubKind {
     int page;
-    int row;                 // 1-based, top to bottom
-    const char* label;       // "◆　..." as the label shows it
-    const char* countBox;    // object name of the count box, "编辑框1"...
-    const char* labelUnit;   // object name of the sub-kind label
-    const char* tiUnit;      // object name of the "题" label
+    int row;                // 1-based, top to bottom
+    const char* label;      // "◆　..." as the label shows it
+    const char* countBox;   // object name of the count box, "编辑框1"...
+    const char* labelUnit;  // object name of the sub-kind label
+    const char* tiUnit;     // object name of the "题" label
     int labelWidth;
 };
 

@@ -1,4 +1,4 @@
-// Small pieces the rule files share.
+// Small helpers the rule files share.
 #pragma once
 
 #include "runtime/number.h"

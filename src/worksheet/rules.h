@@ -18,8 +18,8 @@ enum class RuleId {
     AddWithin10,
     SubWithin10,
     ChainAddWithin20,
-    MixedAddFirst,   // shape A: a ＋ b － c
-    MixedSubFirst,   // shape B: a － b ＋ c
+    MixedAddFirst,  // shape A: a ＋ b － c
+    MixedSubFirst,  // shape B: a － b ＋ c
     AddPast10,
     AddWholeTens,
     AddOneDigit,

@@ -1,4 +1,4 @@
-// The sign pieces of the question texts, as GBK bytes (made once).
+// The signs of the question texts with their spaces, as GBK bytes (made once).
 #pragma once
 
 #include "runtime/text.h"

@@ -52,10 +52,14 @@ constexpr std::array<SubKindRules, 4> kClock{{
 const SubKindRules& rulesOf(int page, int row) {
     const auto i = static_cast<std::size_t>(row - 1);
     switch (page) {
-        case 0: return kAddSub[i];
-        case 1: return kMulDiv[i];
-        case 2: return kColumn[i];
-        default: return kClock[i];
+        case 0:
+            return kAddSub[i];
+        case 1:
+            return kMulDiv[i];
+        case 2:
+            return kColumn[i];
+        default:
+            return kClock[i];
     }
 }
 

@@ -14,8 +14,8 @@ enum class LoopShape {
 struct SubKindRules {
     LoopShape shape;
     RuleId first;
-    int firstCapacity;   // distinct texts the rule can make
-    RuleId second;       // Split and Shaped only
+    int firstCapacity;  // distinct texts the rule can make
+    RuleId second;      // Split and Shaped only
     int secondCapacity;
 };
 

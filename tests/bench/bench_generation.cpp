@@ -26,7 +26,8 @@ const std::vector<std::vector<const char*>> kTypical = {
 ws::BoxReader readerFor(int page, std::vector<std::pair<std::string, rt::Text>>& boxes) {
     boxes.clear();
     const auto kinds = ws::subKindsOf(page);
-    for (std::size_t i = 0; i < kinds.size(); ++i) boxes.emplace_back(kinds[i].countBox, kTypical[page][i]);
+    for (std::size_t i = 0; i < kinds.size(); ++i)
+        boxes.emplace_back(kinds[i].countBox, kTypical[page][i]);
     return [&boxes](std::string_view name) {
         for (const auto& [box, content] : boxes) {
             if (box == name) return content;

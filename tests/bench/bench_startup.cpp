@@ -55,7 +55,8 @@ bool runOnce(const char* probe, const char* mode, Sample& out) {
     long long painted = 0;
     long rss = 0;
     const size_t at = text.find("painted ");
-    if (at == std::string::npos || std::sscanf(text.c_str() + at, "painted %lld %ld", &painted, &rss) != 2) {
+    if (at == std::string::npos ||
+        std::sscanf(text.c_str() + at, "painted %lld %ld", &painted, &rss) != 2) {
         return false;
     }
     out = {static_cast<double>(painted - start) / 1e6, rss};

@@ -1,6 +1,8 @@
 // Starts either the program's main window or a bare frameless window of the same size and,
 // at the end of the first paint, prints "painted <monotonic ns> <peak RSS kB>" and quits.
 // Driven by bench_startup, which times the whole process from its spawn.
+#include <sys/resource.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QPainter>
@@ -8,7 +10,6 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <sys/resource.h>
 
 #include "app/globals.h"
 #include "app/main_window.h"
@@ -25,8 +26,8 @@ void reportPainted() {
     clock_gettime(CLOCK_MONOTONIC, &now);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("painted %lld %ld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec,
-                usage.ru_maxrss);
+    std::printf("painted %lld %ld\n",
+                static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec, usage.ru_maxrss);
     std::fflush(stdout);
     QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
 }
@@ -41,7 +42,9 @@ protected:
 
 class BareWindow : public QWidget {
 public:
-    BareWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) { setFixedSize(373, 404); }
+    BareWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
+        setFixedSize(373, 404);
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -62,7 +65,7 @@ int main(int argc, char** argv) {
     }
     // As the program's own start-up does it.
     QDir::setCurrent(QCoreApplication::applicationDirPath());
-    pf::installFontSubstitutes();
+    pf::installFonts();
     app::InitGlobals();
     pf::registerCleanup(app::FreeGlobals);
     ProbedMainWindow w;

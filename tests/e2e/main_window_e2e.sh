@@ -12,15 +12,25 @@ win=$(wait_window "练卷宝") || fail "the main window did not appear"
 sleep 0.5
 geometry=$(xdotool getwindowgeometry --shell "$win")
 eval "$geometry"
-echo "window $WIDTH x $HEIGHT at $X,$Y"
+WX=$X; WY=$Y
+echo "window $WIDTH x $HEIGHT at $WX,$WY"
 [ "$WIDTH" = 373 ] && [ "$HEIGHT" = 404 ] || fail "size $WIDTH x $HEIGHT"
-[ "$X" = $(((1280 - 373) / 2)) ] && [ "$Y" = $(((1024 - 404) / 2)) ] || fail "not centred: $X,$Y"
+[ "$WX" = $(((1280 - 373) / 2)) ] && [ "$WY" = $(((1024 - 404) / 2)) ] || fail "not centred: $WX,$WY"
+
+# The shape: a corner pixel is cut away, so the pointer there is over the screen behind it;
+# the middle of the window is the window.
+xdotool mousemove --sync $((WX + 1)) $((WY + 1))
+eval "$(xdotool getmouselocation --shell)"
+[ "$WINDOW" != "$win" ] || fail "the cut-away corner still belongs to the window"
+xdotool mousemove --sync $((WX + 186)) $((WY + 200))
+eval "$(xdotool getmouselocation --shell)"
+[ "$WINDOW" = "$win" ] || fail "the middle of the window is not the window ($WINDOW)"
 
 "$grab" "$out/e2e-main-window.png" || fail "no screenshot"
 echo "screenshot: $out/e2e-main-window.png"
 
 # The close button at (305, 2, 21, 21).
-xdotool mousemove --sync $((X + 315)) $((Y + 12)) click 1
+xdotool mousemove --sync $((WX + 315)) $((WY + 12)) click 1
 for _ in $(seq 1 50); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$APP_PID" 2>/dev/null && fail "the close button did not end the program"
 wait "$APP_PID"; code=$?

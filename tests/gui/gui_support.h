@@ -11,7 +11,7 @@
 #include "platform/layout.h"
 
 inline std::unique_ptr<app::MainWindow> openMainWindow() {
-    pf::installFontSubstitutes();
+    pf::installFonts();
     app::InitGlobals();
     auto w = std::make_unique<app::MainWindow>();
     w->show();

@@ -1,3 +1,5 @@
+#include "worksheet/counts.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "test_support.h"
-#include "worksheet/counts.h"
 #include "worksheet/generation.h"
 #include "worksheet/question_list.h"
 
@@ -31,10 +32,10 @@ TEST(CheckCounts, SumMustMeetThePageTotal) {
         {0, {"3", "3", "3", "3", "3", "3", "3", "3", "3", "2"}, kSum30},  // 29
         {0, {"3", "3", "3", "3", "3", "3", "3", "3", "3", "4"}, kSum30},  // 31
         {0, {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}, kSum30},
-        {0, {}, kSum30},                                                  // all empty
+        {0, {}, kSum30},  // all empty
         {0, {"40", "-10"}, std::nullopt},
         {1, {"31", "-1", "0", "0", "0", "0"}, std::nullopt},
-        {1, {"29.99999999"}, std::nullopt},   // within 1e-7
+        {1, {"29.99999999"}, std::nullopt},  // within 1e-7
         {1, {"29.9999"}, kSum30},
         {2, {"30", "", "", ""}, std::nullopt},  // an empty box counts 0
         {2, {"１２", "18"}, std::nullopt},      // full-width digits count like ASCII
@@ -56,7 +57,7 @@ TEST(CheckCounts, SumMustMeetThePageTotal) {
 TEST(CheckCounts, MessageIsGbk) {
     const auto m = ws::CheckCounts(0, Boxes().reader());
     ASSERT_TRUE(m);
-    EXPECT_EQ(m->substr(0, 2), "\xC7\xEB");  // 请
+    EXPECT_EQ(m->substr(0, 2), "\xC7\xEB");             // 请
     EXPECT_EQ(m->substr(m->size() - 4), "30\xA1\xA3");  // 30。
     EXPECT_FALSE(ws::CheckCounts(4, Boxes().reader()));
 }
@@ -89,9 +90,9 @@ TEST(CheckCapacity, RefusesTheFirstSubKindAskedForMoreThanItCanMake) {
         {0, {"", "", "511"}, std::nullopt},
         {0, {"", "", "512"}, capacityMessage("◆　加减混合运算", 511)},
         {0, {"", "", "1e999"}, capacityMessage("◆　加减混合运算", 511)},
-        {0, {"-1e999", "", "-1e999"}, std::nullopt},  // nothing to make
+        {0, {"-1e999", "", "-1e999"}, std::nullopt},                 // nothing to make
         {0, {"", "", "", "", "359", "", "", "3115"}, std::nullopt},  // shared texts: the guard's
-        {1, {"82", "", "65"}, capacityMessage("◆　乘法口诀", 81)},  // first in row order
+        {1, {"82", "", "65"}, capacityMessage("◆　乘法口诀", 81)},   // first in row order
         {1, {"", "", "65", "", "", "532"}, capacityMessage("◆　100以内除法", 64)},
         {1, {"", "", "", "1313"}, capacityMessage("◆　除法连加减", 1312)},
         {2, {"", "", "", "57"}, capacityMessage("◆　二位数以内除法", 56)},

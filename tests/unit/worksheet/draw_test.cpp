@@ -1,3 +1,5 @@
+#include "worksheet/draw.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "runtime/random.h"
-#include "worksheet/draw.h"
 #include "worksheet/rule_texts.h"
 
 namespace {
@@ -13,7 +14,8 @@ namespace {
 // Every value each path drew, joined.
 std::vector<std::string> walk(ws::RuleFn rule, std::size_t maxChoices = ws::kMaxChoices) {
     std::vector<std::string> out;
-    ws::forEachPath(rule, [&](const rt::Text& t) { out.push_back(t); }, maxChoices);
+    ws::forEachPath(
+        rule, [&](const rt::Text& t) { out.push_back(t); }, maxChoices);
     return out;
 }
 
@@ -23,7 +25,8 @@ TEST(EnumeratingDraw, WalksEveryPathDepthFirst) {
         const int b = d(0, a);
         return std::to_string(a) + std::to_string(b);
     });
-    EXPECT_EQ(paths, (std::vector<std::string>{"10", "11", "20", "21", "22", "30", "31", "32", "33"}));
+    EXPECT_EQ(paths,
+              (std::vector<std::string>{"10", "11", "20", "21", "22", "30", "31", "32", "33"}));
 }
 
 TEST(EnumeratingDraw, TakesBoundsAsRDoes) {
@@ -34,7 +37,7 @@ TEST(EnumeratingDraw, TakesBoundsAsRDoes) {
         {[](ws::Draw& d) { return std::to_string(d(-5, 2)); }, {"0", "1", "2"}},  // below 0 is 0
         {[](ws::Draw& d) { return std::to_string(d(3, 1)); }, {"1", "2", "3"}},   // swapped
         {[](ws::Draw& d) { return std::to_string(d(1, 0)); }, {"0", "1"}},
-        {[](ws::Draw& d) { return std::to_string(d(4, 4)); }, {"4"}},             // no choice
+        {[](ws::Draw& d) { return std::to_string(d(4, 4)); }, {"4"}},  // no choice
         {[](ws::Draw& d) { return std::to_string(d(-3, -1)); }, {"0"}},
     };
     for (const auto& c : cases) EXPECT_EQ(walk(c.rule), c.values);

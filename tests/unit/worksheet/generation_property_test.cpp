@@ -18,7 +18,8 @@ using wstest::Boxes;
 
 std::string fullWidth(const std::string& ascii) {
     std::string out;
-    for (char c : ascii) out += c == '-' ? "－" : std::string("０１２３４５６７８９").substr((c - '0') * 3, 3);
+    for (char c : ascii)
+        out += c == '-' ? "－" : std::string("０１２３４５６７８９").substr((c - '0') * 3, 3);
     return out;
 }
 
@@ -107,7 +108,8 @@ protected:
         }
         for (const auto& [text, i] : position) {
             // Every item that begins with this one was added after it.
-            for (auto it = position.lower_bound(text); it != position.end() && it->first.starts_with(text); ++it) {
+            for (auto it = position.lower_bound(text);
+                 it != position.end() && it->first.starts_with(text); ++it) {
                 ASSERT_GE(it->second, i) << rt::utf8(it->first) << " before " << rt::utf8(text);
             }
         }
@@ -146,25 +148,31 @@ protected:
     int completed = 0;
 };
 
-TEST_F(Property, EveryCountVectorEndsWithASheetOrARefusal) {
+class EveryCountVector : public Property, public testing::WithParamInterface<int> {};
+
+TEST_P(EveryCountVector, EndsWithASheetOrARefusal) {
     constexpr int kVectors = 2000;
-    for (int page = 0; page < 4; ++page) {
-        std::mt19937 gen(1234 + page);
-        refused = ranDry = completed = 0;
-        for (int v = 0; v < kVectors && !HasFailure(); ++v) {
-            const auto counts = randomCounts(page, gen);
-            SCOPED_TRACE(testing::Message() << "page " << page << " " << testing::PrintToString(counts));
-            checkRun(page, Boxes(page, counts));
-        }
-        EXPECT_EQ(refused + ranDry + completed, kVectors);
-        // The vectors reach all three outcomes where the page has them.
-        EXPECT_GT(refused, 0) << page;
-        EXPECT_GT(completed, 0) << page;
-        if (page == ws::kClockPage) {
-            EXPECT_GT(ranDry, 0);
-        }
-        std::printf("page %d: %d completed, %d refused, %d ran dry\n", page, completed, refused, ranDry);
+    const int page = GetParam();
+    std::mt19937 gen(1234 + page);
+    for (int v = 0; v < kVectors && !HasFailure(); ++v) {
+        const auto counts = randomCounts(page, gen);
+        SCOPED_TRACE(testing::Message()
+                     << "page " << page << " " << testing::PrintToString(counts));
+        checkRun(page, Boxes(page, counts));
     }
+    EXPECT_EQ(refused + ranDry + completed, kVectors);
+    // The vectors reach every outcome the page has: only the clock page and the shared
+    // divisions run dry among counts this size.
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(completed, 0);
+    if (page == 1 || page == ws::kClockPage) {
+        EXPECT_GT(ranDry, 0);
+    }
+    RecordProperty("completed", completed);
+    RecordProperty("refused", refused);
+    RecordProperty("ranDry", ranDry);
 }
+
+INSTANTIATE_TEST_SUITE_P(Pages, EveryCountVector, testing::Values(0, 1, 2, 3));
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The generators with the clock stopped: exact questions, seeding points, the two loop
 // variants of page 0, and the requests that cannot be met.
+#include "worksheet/generation.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "test_support.h"
-#include "worksheet/generation.h"
 #include "worksheet/rule_texts.h"
 #include "worksheet/rules.h"
 
@@ -65,7 +66,8 @@ TEST_F(Generation, HandSteppedAgainstTheModel) {
         while (expected.size() < 3) {
             const int a = m.R(1, 9), b = m.R(1, 9);
             const std::string t = std::to_string(a) + " × " + std::to_string(b) + " ＝";
-            if (std::find(expected.begin(), expected.end(), t) == expected.end()) expected.push_back(t);
+            if (std::find(expected.begin(), expected.end(), t) == expected.end())
+                expected.push_back(t);
         }
         EXPECT_EQ(generate(1, only(1, 1, "3")), expected);
     }
@@ -93,7 +95,8 @@ TEST_F(Generation, HandSteppedAgainstTheModel) {
             const int a = m.R(1, 9);
             const int b = m.R(1, 10 - a);
             const std::string t = std::to_string(a) + " ＋ " + std::to_string(b) + " ＝";
-            if (std::find(expected.begin(), expected.end(), t) == expected.end()) expected.push_back(t);
+            if (std::find(expected.begin(), expected.end(), t) == expected.end())
+                expected.push_back(t);
         }
         m.seed();  // subtractions
         const int a = m.R(4, 9);
@@ -132,12 +135,14 @@ TEST_F(Generation, FirstRowMakesAdditionsThenSubtractions) {
     const struct {
         const char* count;
         std::size_t additions, subtractions;
-    } cases[] = {{"30", 16, 14}, {"2", 2, 0}, {"1", 1, 0}, {"3", 2, 1}, {"10", 6, 4}, {"2.5", 2, 1}};
+    } cases[] = {{"30", 16, 14}, {"2", 2, 0},  {"1", 1, 0},
+                 {"3", 2, 1},    {"10", 6, 4}, {"2.5", 2, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.count);
         const auto q = generate(0, only(0, 1, c.count));
         ASSERT_EQ(q.size(), c.additions + c.subtractions);
-        for (std::size_t i = 0; i < q.size(); ++i) EXPECT_EQ(isAddition(q[i]), i < c.additions) << q[i];
+        for (std::size_t i = 0; i < q.size(); ++i)
+            EXPECT_EQ(isAddition(q[i]), i < c.additions) << q[i];
     }
 }
 
@@ -231,7 +236,8 @@ TEST_F(Generation, StopsWhenAnEarlierSubKindTookTheSharedTexts) {
 TEST_F(Generation, SharedDivisionsLeaveExactlyTheRest) {
     // Row 5 makes all 288; row 6 can then still make 531 - 282 = 249.
     ws::QuestionList list;
-    EXPECT_TRUE(ws::GenerateForPage(1, Boxes(1, {"-507", "", "", "", "288", "249"}).reader(), list).ok);
+    EXPECT_TRUE(
+        ws::GenerateForPage(1, Boxes(1, {"-507", "", "", "", "288", "249"}).reader(), list).ok);
     EXPECT_EQ(list.count(), 537);
     list.clear();
     const ws::GenerationResult r =
@@ -313,7 +319,8 @@ TEST(RandomDraws, ReachEveryTextOfEveryRule) {
             rt::setRandomState(seed);
             ws::RandomDraw d;
             std::set<rt::Text> seen;
-            for (int n = 0; n < 2'000'000 && seen.size() < all.size(); ++n) seen.insert(ws::ruleFn(id)(d));
+            for (int n = 0; n < 2'000'000 && seen.size() < all.size(); ++n)
+                seen.insert(ws::ruleFn(id)(d));
             EXPECT_EQ(seen.size(), all.size());
         }
     }

@@ -1,10 +1,11 @@
+#include "worksheet/pages.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
 #include "runtime/text.h"
-#include "worksheet/pages.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
+#include "worksheet/question_list.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <random>
 #include <string>
-
-#include "worksheet/question_list.h"
 
 namespace {
 
@@ -20,23 +20,32 @@ TEST(QuestionList, SearchFindsTheFirstItemBeginningWithTheText) {
         const char* text;
         int index;
     } cases[] = {
-        {"3,5", 0},    // "3,50" begins with "3,5": the prefix test refuses 3,5
-        {"3,50", 0},
-        {"3,3", 4},    // refused once 3,30 is listed
-        {"3,30", 4},
-        {"3,", 0},     // several match: the first added wins
-        {"3,55", -1},
-        {"12,50", -1}, // an item that is a beginning of the text does not match
-        {"1", 1},
-        {"ab", 3},     // ASCII letters without regard to case
-        {"AB1", 3},
-        {"Ab12", -1},
-        {"", 0},
+        {"3,5", 0},                   // "3,50" begins with "3,5": the prefix test refuses 3,5
+        {"3,50", 0},  {"3,3", 4},     // refused once 3,30 is listed
+        {"3,30", 4},  {"3,", 0},      // several match: the first added wins
+        {"3,55", -1}, {"12,50", -1},  // an item that is a beginning of the text does not match
+        {"1", 1},     {"ab", 3},      // ASCII letters without regard to case
+        {"AB1", 3},   {"Ab12", -1},  {"", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(list.search(c.text), c.index);
     }
+}
+
+TEST(QuestionList, ClockTextsMeetThePrefixTestOneWayOnly) {
+    ws::QuestionList list;
+    EXPECT_EQ(list.search("3,5"), -1);
+    list.add("3,5");
+    EXPECT_EQ(list.search("3,50"), -1);  // 3,50 is accepted after 3,5 ...
+    list.add("3,50");
+    list.clear();
+    list.add("3,50");
+    EXPECT_EQ(list.search("3,5"), 0);  // ... but 3,5 is refused after 3,50
+    list.add("3,30");
+    EXPECT_EQ(list.search("3,3"), 1);
+    EXPECT_EQ(list.search("3,0"), -1);
+    EXPECT_EQ(list.search("13,5"), -1);  // hours never get in each other's way
 }
 
 TEST(QuestionList, TrailBytesOfDoubleByteCharactersAreNotFolded) {

@@ -1,5 +1,7 @@
 // The question rules, walked over every path of their draws: what each can make, that no
 // text leaves its stated ranges, and (with scripted draws) the draw order and bounds.
+#include "worksheet/rules.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,7 +15,6 @@
 #include "worksheet/draw.h"
 #include "worksheet/pages.h"
 #include "worksheet/rule_texts.h"
-#include "worksheet/rules.h"
 #include "worksheet/sub_kind_rules.h"
 
 namespace {
@@ -23,15 +24,32 @@ using enum ws::RuleId;
 
 TEST(RuleTexts, CapacityOfEveryRule) {
     const std::pair<RuleId, std::size_t> cases[] = {
-        {AddWithin10, 45},          {SubWithin10, 39},          {ChainAddWithin20, 180},
-        {MixedAddFirst, 256},       {MixedSubFirst, 570},       {AddPast10, 54},
-        {AddWholeTens, 359},        {AddOneDigit, 385},         {SubBorrowWithin20, 36},
-        {AddTwoDigit, 3115},        {SubTwoDigitNoBorrow, 1080}, {SubTwoDigitBorrow, 1296},
-        {TimesTable, 81},           {TimesTablePlusMinus, 883}, {TableDivision, 64},
-        {TableDivisionPlusMinus, 1312}, {TableRemainder, 288},  {TwoDigitRemainder, 531},
-        {ColumnAdd, 7921},          {ColumnSub, 4005},          {ColumnMul, 712},
-        {ColumnDiv, 56},            {ClockWholeHour, 12},       {ClockHalfHour, 12},
-        {ClockFiveMinutes, 120},    {ClockAnyMinute, 720},
+        {AddWithin10, 45},
+        {SubWithin10, 39},
+        {ChainAddWithin20, 180},
+        {MixedAddFirst, 256},
+        {MixedSubFirst, 570},
+        {AddPast10, 54},
+        {AddWholeTens, 359},
+        {AddOneDigit, 385},
+        {SubBorrowWithin20, 36},
+        {AddTwoDigit, 3115},
+        {SubTwoDigitNoBorrow, 1080},
+        {SubTwoDigitBorrow, 1296},
+        {TimesTable, 81},
+        {TimesTablePlusMinus, 883},
+        {TableDivision, 64},
+        {TableDivisionPlusMinus, 1312},
+        {TableRemainder, 288},
+        {TwoDigitRemainder, 531},
+        {ColumnAdd, 7921},
+        {ColumnSub, 4005},
+        {ColumnMul, 712},
+        {ColumnDiv, 56},
+        {ClockWholeHour, 12},
+        {ClockHalfHour, 12},
+        {ClockFiveMinutes, 120},
+        {ClockAnyMinute, 720},
     };
     static_assert(std::size(cases) == ws::kRuleCount);
     for (const auto& [id, capacity] : cases) {
@@ -170,83 +188,103 @@ TEST(RuleTexts, OneLineQuestionsStayInTheirRanges) {
         RuleId id;
         std::function<bool(const Line&)> ok;
     } cases[] = {
-        {AddWithin10, [](const Line& l) {
+        {AddWithin10,
+         [](const Line& l) {
              return l.signs == S{"＋"} && in(l.nums[0], 1, 9) && l.nums[1] >= 1 &&
                     l.nums[0] + l.nums[1] <= 10;
          }},
-        {SubWithin10, [](const Line& l) {
+        {SubWithin10,
+         [](const Line& l) {
              return l.signs == S{"－"} && in(l.nums[0], 4, 9) && in(l.nums[1], 1, l.nums[0]);
          }},
-        {ChainAddWithin20, [](const Line& l) {
+        {ChainAddWithin20,
+         [](const Line& l) {
              const int a = l.nums[0], b = l.nums[1];
              const bool firstTwo = a == 10 ? in(b, 0, 1) : (in(a, 3, 9) && in(b, 1, 10 - a));
              return l.signs == S{"＋", "＋"} && firstTwo && in(l.nums[2], 5, 10);
          }},
-        {MixedAddFirst, [](const Line& l) {
+        {MixedAddFirst,
+         [](const Line& l) {
              const int a = l.nums[0], b = l.nums[1], c = l.nums[2];
              return l.signs == S{"＋", "－"} && in(a, 4, 10) && in(b, 4, 10) &&
                     in(c, 1, a + b > 10 ? a + b - 10 : a + b);
          }},
-        {MixedSubFirst, [](const Line& l) {
+        {MixedSubFirst,
+         [](const Line& l) {
              const int a = l.nums[0], b = l.nums[1], c = l.nums[2];
              return l.signs == S{"－", "＋"} && in(a, 8, 19) && b >= 1 &&
                     (a > 10 ? a - b >= 10 : b < a) && in(c, 1, 10) && a - b + c <= 20;
          }},
-        {AddPast10, [](const Line& l) {
+        {AddPast10,
+         [](const Line& l) {
              return in(l.nums[0], 2, 10) && in(l.nums[1], 1, 10) &&
                     in(l.nums[0] + l.nums[1], 11, 20);
          }},
-        {AddWholeTens, [](const Line& l) {
+        {AddWholeTens,
+         [](const Line& l) {
              return in(l.nums[0], 11, 89) && l.nums[1] % 10 == 0 && l.nums[1] >= 10 &&
                     l.nums[0] + l.nums[1] <= 100;
          }},
-        {AddOneDigit, [](const Line& l) {
+        {AddOneDigit,
+         [](const Line& l) {
              const int r = l.nums[0] % 10;
              return in(l.nums[0], 11, 89) && in(l.nums[1], 3, 9) && (r == 0 || r + l.nums[1] >= 10);
          }},
-        {SubBorrowWithin20, [](const Line& l) {
+        {SubBorrowWithin20,
+         [](const Line& l) {
              return in(l.nums[0], 11, 18) && in(l.nums[1], l.nums[0] % 10 + 1, 9);
          }},
-        {AddTwoDigit, [](const Line& l) {
+        {AddTwoDigit,
+         [](const Line& l) {
              return in(l.nums[0], 11, 80) && l.nums[1] >= 11 && l.nums[0] + l.nums[1] <= 100;
          }},
-        {SubTwoDigitNoBorrow, [](const Line& l) {
+        {SubTwoDigitNoBorrow,
+         [](const Line& l) {
              const int t1 = l.nums[0] / 10, u1 = l.nums[0] % 10, t2 = l.nums[1] / 10,
                        u2 = l.nums[1] % 10;
              return l.signs == S{"－"} && in(t1, 2, 9) && in(u1, 5, 9) && in(t2, 1, t1 - 1) &&
                     in(u2, 1, u1 - 1);
          }},
-        {SubTwoDigitBorrow, [](const Line& l) {
+        {SubTwoDigitBorrow,
+         [](const Line& l) {
              const int t1 = l.nums[0] / 10, u1 = l.nums[0] % 10, t2 = l.nums[1] / 10,
                        u2 = l.nums[1] % 10;
              return l.signs == S{"－"} && in(t1, 2, 9) && in(u1, 1, 8) && in(t2, 1, t1 - 1) &&
                     in(u2, u1 + 1, 9);
          }},
-        {TimesTable, [](const Line& l) {
+        {TimesTable,
+         [](const Line& l) {
              return l.signs == S{"×"} && in(l.nums[0], 1, 9) && in(l.nums[1], 1, 9);
          }},
-        {TimesTablePlusMinus, [](const Line& l) {
+        {TimesTablePlusMinus,
+         [](const Line& l) {
              const int ab = l.nums[0] * l.nums[1];
-             const bool tail = l.signs == S{"×", "＋"} ? in(l.nums[2], 3, 9)
-                             : l.signs == S{"×", "－"} && in(l.nums[2], 3, std::min(9, ab));
+             const bool tail = l.signs == S{"×", "＋"}
+                                   ? in(l.nums[2], 3, 9)
+                                   : l.signs == S{"×", "－"} && in(l.nums[2], 3, std::min(9, ab));
              return in(l.nums[0], 2, 9) && in(l.nums[1], 2, 9) && tail;
          }},
-        {TableDivision, [](const Line& l) {
+        {TableDivision,
+         [](const Line& l) {
              return l.signs == S{"÷"} && in(l.nums[1], 2, 9) && l.nums[0] % l.nums[1] == 0 &&
                     in(l.nums[0] / l.nums[1], 2, 9);
          }},
-        {TableDivisionPlusMinus, [](const Line& l) {
+        {TableDivisionPlusMinus,
+         [](const Line& l) {
              const int q = l.nums[0] / l.nums[1];
-             const bool tail = l.signs == S{"÷", "＋"} ? in(l.nums[2], 5, 20)
-                             : l.signs == S{"÷", "－"} && in(l.nums[2], 2, q);
+             const bool tail = l.signs == S{"÷", "＋"}
+                                   ? in(l.nums[2], 5, 20)
+                                   : l.signs == S{"÷", "－"} && in(l.nums[2], 2, q);
              return in(l.nums[1], 2, 9) && l.nums[0] % l.nums[1] == 0 && in(q, 2, 9) && tail;
          }},
-        {TableRemainder, [](const Line& l) {
+        {TableRemainder,
+         [](const Line& l) {
              const int x = l.nums[0], a = l.nums[1];
              return l.signs == S{"÷"} && in(a, 2, 9) && in(x / a, 2, 9) && in(x % a, 1, a - 1) &&
                     in(x, 5, 89);
          }},
-        {TwoDigitRemainder, [](const Line& l) {
+        {TwoDigitRemainder,
+         [](const Line& l) {
              return l.signs == S{"÷"} && in(l.nums[0], 10, 98) && in(l.nums[1], 2, 9) &&
                     l.nums[0] % l.nums[1] != 0;
          }},
@@ -391,7 +429,10 @@ TEST(Rules, DrawOrderBoundsAndTexts) {
         {TimesTablePlusMinus, {3, 4, 1, 7}, {{2, 9}, {2, 9}, {1, 8}, {3, 9}}, "3 × 4 ＋ 7 ＝"},
         {TableDivision, {6, 7}, {{2, 9}, {2, 9}}, "42 ÷ 6 ＝"},
         {TableDivisionPlusMinus, {2, 9, 2, 9}, {{2, 9}, {2, 9}, {1, 9}, {2, 9}}, "18 ÷ 2 － 9 ＝"},
-        {TableDivisionPlusMinus, {3, 4, 9, 20}, {{2, 9}, {2, 9}, {1, 9}, {5, 20}}, "12 ÷ 3 ＋ 20 ＝"},
+        {TableDivisionPlusMinus,
+         {3, 4, 9, 20},
+         {{2, 9}, {2, 9}, {1, 9}, {5, 20}},
+         "12 ÷ 3 ＋ 20 ＝"},
         {TableDivisionPlusMinus, {5, 2, 4}, {{2, 9}, {2, 9}, {1, 9}, {2, 2}}, "10 ÷ 5 － 2 ＝"},
         {TableRemainder, {2, 9}, {{2, 9}, {2, 9}, {1, 1}}, "19 ÷ 2 ＝"},
         {TableRemainder, {9, 9, 8}, {{2, 9}, {2, 9}, {1, 8}}, "89 ÷ 9 ＝"},
@@ -425,15 +466,23 @@ TEST(Rules, DrawOrderBoundsAndTexts) {
     }
 }
 
-TEST(Rules, SignPiecesAreTheirGbkBytes) {
+TEST(Rules, SignsAreTheirGbkBytes) {
     ScriptedDraw plus({3, 5});
-    EXPECT_EQ(ws::AddWithin10(plus), "3\x20\xA3\xAB\x20" "5\x20\xA3\xBD");
+    EXPECT_EQ(ws::AddWithin10(plus),
+              "3\x20\xA3\xAB\x20"
+              "5\x20\xA3\xBD");
     ScriptedDraw minus({9, 8});
-    EXPECT_EQ(ws::SubWithin10(minus), "9\x20\xA3\xAD\x20" "8\x20\xA3\xBD");
+    EXPECT_EQ(ws::SubWithin10(minus),
+              "9\x20\xA3\xAD\x20"
+              "8\x20\xA3\xBD");
     ScriptedDraw times({2, 3});
-    EXPECT_EQ(ws::TimesTable(times), "2\x20\xA1\xC1\x20" "3\x20\xA3\xBD");
+    EXPECT_EQ(ws::TimesTable(times),
+              "2\x20\xA1\xC1\x20"
+              "3\x20\xA3\xBD");
     ScriptedDraw divide({2, 3});
-    EXPECT_EQ(ws::TableDivision(divide), "6\x20\xA1\xC2\x20" "2\x20\xA3\xBD");
+    EXPECT_EQ(ws::TableDivision(divide),
+              "6\x20\xA1\xC2\x20"
+              "2\x20\xA3\xBD");
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "worksheet/sheet_order.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "test_support.h"
-#include "worksheet/sheet_order.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ TEST_F(SheetOrder, OneSeedingThen29DrawsOfShrinkingSpan) {
     }
     EXPECT_EQ(order, expected);
     // The first draw by hand: x = 5000 * 214013 + 2531011 gives 16366, and 16366 mod 30 = 16.
-    EXPECT_EQ(order, (std::vector<int>{17, 25, 8,  3, 10, 19, 16, 28, 5,  13, 11, 26, 27, 23, 9,
+    EXPECT_EQ(order, (std::vector<int>{17, 25, 8, 3,  10, 19, 16, 28, 5,  13, 11, 26, 27, 23, 9,
                                        24, 7,  1, 15, 29, 18, 2,  22, 14, 21, 6,  12, 30, 4,  20}));
 
     std::uint32_t x = wstest::kFixedTick;

@@ -1,5 +1,7 @@
 // The saved sheet text: byte for byte against golden files made with the clock stopped, and
 // its structure on its own terms.
+#include "worksheet/sheet_text.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,7 +15,6 @@
 #include "test_support.h"
 #include "worksheet/generation.h"
 #include "worksheet/sheet_order.h"
-#include "worksheet/sheet_text.h"
 
 namespace {
 
@@ -46,7 +47,9 @@ protected:
         ws::ShuffleSheetOrder(order);
         return ws::BuildSheetText(page, list, order);
     }
-    rt::Text q(int slot) const { return list.itemText(order[static_cast<std::size_t>(slot - 1)] - 1); }
+    rt::Text q(int slot) const {
+        return list.itemText(order[static_cast<std::size_t>(slot - 1)] - 1);
+    }
 
     ws::QuestionList list;
     std::vector<int> order;
@@ -67,7 +70,8 @@ TEST_F(SheetText, MatchesTheGoldenFiles) {
         }
         std::ifstream in(path, std::ios::binary);
         ASSERT_TRUE(in) << path;
-        const std::string golden((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string golden((std::istreambuf_iterator<char>(in)),
+                                 std::istreambuf_iterator<char>());
         EXPECT_EQ(sheet, golden);
     }
 }
@@ -122,12 +126,13 @@ TEST_F(SheetText, ColumnPageSetsEachQuestionAfterOneEmptyLine) {
 
 TEST(SheetTextSlots, ReadTheListThroughTheOrder) {
     ws::QuestionList list;
-    for (int i = 1; i <= 30; ++i) list.add("q" + std::to_string(i));
+    for (int i = 1; i <= 30; ++i) list.add(std::string("q").append(std::to_string(i)));
     std::vector<int> identity(30);
     std::iota(identity.begin(), identity.end(), 1);
 
     std::string expected0 = rt::gbk("　加减法口算题");
-    for (int i = 1; i <= 15; ++i) expected0 += "\r\nq" + std::to_string(i) + "\r\nq" + std::to_string(i + 15);
+    for (int i = 1; i <= 15; ++i)
+        expected0 += "\r\nq" + std::to_string(i) + "\r\nq" + std::to_string(i + 15);
     EXPECT_EQ(ws::BuildSheetText(0, list, identity), expected0);
 
     std::string expected2 = rt::gbk("　竖式计算题");
@@ -138,7 +143,8 @@ TEST(SheetTextSlots, ReadTheListThroughTheOrder) {
 
     // A reversed order puts the 30th question first.
     std::vector<int> reversed(identity.rbegin(), identity.rend());
-    EXPECT_TRUE(ws::BuildSheetText(1, list, reversed).starts_with(rt::gbk("　乘除法口算题") + "\r\nq30\r\nq15\r\n"));
+    EXPECT_TRUE(ws::BuildSheetText(1, list, reversed)
+                    .starts_with(rt::gbk("　乘除法口算题") + "\r\nq30\r\nq15\r\n"));
 
     EXPECT_EQ(ws::BuildSheetText(3, list, identity), "");
     EXPECT_EQ(ws::BuildSheetText(4, list, identity), "");
