@@ -56,14 +56,8 @@ MainWindow::MainWindow(QWidget* parent)
 
     pf::buildUnits(this, mainWindowUnits());
     tabs_ = pf::unit<pf::TabControl>(this, "选择夹1");
-    for (int page = 0; page < 6; ++page) {
-        if (tabs_->count() <= page) {
-            auto* w = new QWidget;
-            w->setAutoFillBackground(true);
-            tabs_->addTab(w, QString());
-        }
-        tabs_->setTabText(page, u8(kPageCaptions[page]));
-    }
+    tabs_->ensurePages(6);
+    for (int page = 0; page < 6; ++page) tabs_->setTabText(page, u8(kPageCaptions[page]));
     buildCountRows();
 
     QStringList help;
@@ -94,36 +88,25 @@ MainWindow::MainWindow(QWidget* parent)
 }
 
 void MainWindow::buildCountRows() {
-    const QFont rowFont = pf::makeFont({"宋体", 12});
+    // Each row: the sub-kind label, the count box holding "0" and the "题" label.
+    std::vector<pf::UnitSpec> rows;
+    constexpr pf::FontSpec kRowFont{"宋体", 12};
+    constexpr int kGrey = 0xE6E6E6;
     for (int page = 0; page < 4; ++page) {
-        QWidget* host = tabs_->widget(page);
         for (const ws::SubKind& s : ws::subKindsOf(page)) {
             const RowGeometry g = rowGeometry(page, s.row);
             const int step = 24 * (s.row - 1);
-
-            auto* label = new pf::Label(host);
-            label->setObjectName(u8(s.labelUnit));
-            label->setText(u8(s.label));
-            label->setGeometry(g.labelX, g.labelTop + step, s.labelWidth, 18);
-
-            auto* box = new pf::CountBox(host);
-            box->setObjectName(u8(s.countBox));
-            box->setText(QStringLiteral("0"));
-            box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            box->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #7F9DB9; padding: 0px 1px; "
-                                              "color: #000000; background: #FFFFFF; }"));
-            box->setGeometry(g.boxX, g.boxTop + step, 40, 18);
-
-            auto* ti = new pf::Label(host);
-            ti->setObjectName(u8(s.tiUnit));
-            ti->setText(u8("题"));
-            ti->setGeometry(g.tiX, g.tiTop + step, 17, 16);
-
-            for (QWidget* w : {static_cast<QWidget*>(label), static_cast<QWidget*>(box), static_cast<QWidget*>(ti)}) {
-                w->setFont(rowFont);
-            }
+            rows.push_back({.name = s.labelUnit, .kind = pf::UnitKind::Label, .parent = "选择夹1", .page = page,
+                            .x = g.labelX, .y = g.labelTop + step, .w = s.labelWidth, .h = 18, .text = s.label,
+                            .font = kRowFont, .bg = kGrey});
+            rows.push_back({.name = s.countBox, .kind = pf::UnitKind::CountBox, .parent = "选择夹1", .page = page,
+                            .x = g.boxX, .y = g.boxTop + step, .w = 40, .h = 18, .text = "0", .font = kRowFont});
+            rows.push_back({.name = s.tiUnit, .kind = pf::UnitKind::Label, .parent = "选择夹1", .page = page,
+                            .x = g.tiX, .y = g.tiTop + step, .w = 17, .h = 16, .text = "题", .font = kRowFont,
+                            .bg = kGrey});
         }
     }
+    pf::buildUnits(this, rows);
 }
 
 void MainWindow::buildMenus() {
@@ -284,11 +267,6 @@ void MainWindow::mousePressEvent(QMouseEvent* e) {
         const QPoint pos = e->position().toPoint();
         DragMainWindow(pos.x(), pos.y(), pf::keyState(e->modifiers()));
     }
-}
-
-void MainWindow::keyPressEvent(QKeyEvent* e) {
-    // Esc does not close the main window, Enter does not move the focus, F1 does nothing.
-    QWidget::keyPressEvent(e);
 }
 
 // ---- caption line ----

@@ -15,15 +15,8 @@ QPixmap picture(const char* path) { return path ? QPixmap(QString::fromUtf8(path
 QWidget* parentOf(QWidget* window, const UnitSpec& s) {
     if (!s.parent) return window;
     QWidget* p = unit<QWidget>(window, s.parent);
-    if (auto* tabs = qobject_cast<QTabWidget*>(p); tabs && s.page >= 0) {
-        while (tabs->count() <= s.page) {
-            auto* page = new QWidget;
-            page->setAutoFillBackground(true);
-            QPalette pal = page->palette();
-            pal.setColor(QPalette::Window, QColor(0xE6, 0xE6, 0xE6));
-            page->setPalette(pal);
-            tabs->addTab(page, QString());
-        }
+    if (auto* tabs = qobject_cast<TabControl*>(p); tabs && s.page >= 0) {
+        tabs->ensurePages(s.page + 1);
         return tabs->widget(s.page);
     }
     return p ? p : window;
@@ -67,10 +60,6 @@ QWidget* make(const UnitSpec& s, QWidget* parent) {
         case UnitKind::CountBox: {
             auto* e = new CountBox(parent);
             e->setText(text);
-            e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            e->setTextMargins(0, 0, 0, 0);
-            e->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #7F9DB9; padding: 0px 1px; "
-                                            "color: #000000; background: #FFFFFF; }"));
             return e;
         }
         case UnitKind::TabControl:

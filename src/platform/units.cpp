@@ -203,7 +203,23 @@ void Label::mousePressEvent(QMouseEvent* e) {
 
 // ---- CountBox ----
 
-CountBox::CountBox(QWidget* parent) : QLineEdit(parent) {}
+// A white box with a thin one-pixel border, its text right-aligned.
+CountBox::CountBox(QWidget* parent) : QLineEdit(parent) {
+    setFrame(false);
+    setTextMargins(1, 0, 1, 0);
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, Qt::white);
+    pal.setColor(QPalette::Text, Qt::black);
+    setPalette(pal);
+}
+
+void CountBox::paintEvent(QPaintEvent* e) {
+    QLineEdit::paintEvent(e);
+    QPainter p(this);
+    p.setPen(QColor(0x7F, 0x9D, 0xB9));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
 
 bool CountBox::acceptsTyped(const QString& typed) {
     for (const QChar c : typed) {
@@ -258,6 +274,17 @@ TabControl::TabControl(QWidget* parent) : QTabWidget(parent) {
     connect(this, &QTabWidget::currentChanged, this, [this](int) {
         if (!settingFromCode_) emit pageChanged();
     });
+}
+
+void TabControl::ensurePages(int count) {
+    while (this->count() < count) {
+        auto* page = new QWidget;
+        page->setAutoFillBackground(true);
+        QPalette pal = page->palette();
+        pal.setColor(QPalette::Window, QColor(0xE6, 0xE6, 0xE6));
+        page->setPalette(pal);
+        addTab(page, QString());
+    }
 }
 
 void TabControl::setCurrentPageFromCode(int page) {

@@ -122,6 +122,7 @@ public:
     static bool acceptsTyped(const QString& typed);
 
 protected:
+    void paintEvent(QPaintEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
     void inputMethodEvent(QInputMethodEvent*) override;
     void focusInEvent(QFocusEvent*) override;
@@ -141,6 +142,8 @@ class TabControl : public QTabWidget {
 public:
     explicit TabControl(QWidget* parent = nullptr);
     void setCurrentPageFromCode(int page);
+    // Adds empty pages until there are `count`; their background is the pages' grey.
+    void ensurePages(int count);
 
 signals:
     void pageChanged();

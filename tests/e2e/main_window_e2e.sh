@@ -29,6 +29,12 @@ eval "$(xdotool getmouselocation --shell)"
 "$grab" "$out/e2e-main-window.png" || fail "no screenshot"
 echo "screenshot: $out/e2e-main-window.png"
 
+# The first tab, 加减, shows the count rows of the addition and subtraction sheet.
+xdotool mousemove --sync $((WX + 40)) $((WY + 113)) click 1
+sleep 0.3
+"$grab" "$out/e2e-page-addsub.png" || fail "no screenshot"
+echo "screenshot: $out/e2e-page-addsub.png"
+
 # The close button at (305, 2, 21, 21).
 xdotool mousemove --sync $((WX + 315)) $((WY + 12)) click 1
 for _ in $(seq 1 50); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
