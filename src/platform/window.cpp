@@ -9,22 +9,23 @@
 namespace pf {
 
 QBitmap cutMask(const QImage& picture, const QColor& cut, QSize size) {
-    QImage mask(size, QImage::Format_MonoLSB);
-    mask.setColorCount(2);
-    mask.setColor(0, QColor(Qt::white).rgb());  // bit 0: not part of the shape
-    mask.setColor(1, QColor(Qt::black).rgb());  // bit 1: part of the shape
-    mask.fill(1);
+    QImage keep(size, QImage::Format_MonoLSB);
+    keep.setColorCount(2);
+    keep.setColor(0, QColor(Qt::white).rgb());  // 0: not part of the shape
+    keep.setColor(1, QColor(Qt::black).rgb());  // 1: part of the shape
+    keep.fill(1);
     const QImage img = picture.convertToFormat(QImage::Format_RGB32);
     const QRgb cutRgb = cut.rgb() | 0xFF000000u;
     const int w = std::min(size.width(), img.width());
     const int h = std::min(size.height(), img.height());
     for (int y = 0; y < h; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        uchar* bits = keep.scanLine(y);
         for (int x = 0; x < w; ++x) {
-            if ((line[x] | 0xFF000000u) == cutRgb) mask.setPixel(x, y, 0);
+            if ((line[x] | 0xFF000000u) == cutRgb) bits[x >> 3] &= uchar(~(1u << (x & 7)));
         }
     }
-    return QBitmap::fromImage(mask);
+    return QBitmap::fromImage(keep);
 }
 
 bool shapeWindow(QWidget* window, const QImage& picture, const QColor& cut) {

@@ -1,5 +1,6 @@
 // Start-up to first paint and peak memory of the main window, side by side with a bare
-// frameless Qt window of the same size, each started as its own process several times.
+// frameless Qt window of the same size (and one that draws a line of Chinese text), each
+// started as its own process several times.
 //   bench_startup PROBE [RUNS]
 // Uses whatever QT_QPA_PLATFORM / DISPLAY the environment gives (offscreen or Xvfb).
 #include <spawn.h>
@@ -81,18 +82,20 @@ int main(int argc, char** argv) {
         return 2;
     }
     const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 15;
-    std::vector<Sample> app, bare;
-    for (int i = 0; i < runs; ++i) {  // interleaved, so that both see the same machine
-        Sample s;
-        if (!runOnce(argv[1], "app", s)) return 1;
-        app.push_back(s);
-        if (!runOnce(argv[1], "bare", s)) return 1;
-        bare.push_back(s);
+    const char* modes[] = {"app", "bare", "text"};
+    std::vector<Sample> samples[3];
+    for (int i = 0; i < runs; ++i) {  // interleaved, so that all see the same machine
+        for (int m = 0; m < 3; ++m) {
+            Sample s;
+            if (!runOnce(argv[1], modes[m], s)) return 1;
+            samples[m].push_back(s);
+        }
     }
-    const Sample a = median(app), b = median(bare);
-    std::printf("%-22s %12s %14s\n", "window", "first paint", "peak memory");
-    std::printf("%-22s %9.1f ms %11ld kB\n", "main window", a.ms, a.rssKb);
-    std::printf("%-22s %9.1f ms %11ld kB\n", "bare frameless window", b.ms, b.rssKb);
-    std::printf("%-22s %11.2fx %13.2fx\n", "ratio", a.ms / b.ms, double(a.rssKb) / double(b.rssKb));
+    const Sample a = median(samples[0]), b = median(samples[1]), t = median(samples[2]);
+    std::printf("%-34s %12s %14s\n", "window", "first paint", "peak memory");
+    std::printf("%-34s %9.1f ms %11ld kB\n", "main window", a.ms, a.rssKb);
+    std::printf("%-34s %9.1f ms %11ld kB\n", "bare frameless window", b.ms, b.rssKb);
+    std::printf("%-34s %9.1f ms %11ld kB\n", "bare window with one line of text", t.ms, t.rssKb);
+    std::printf("%-34s %11.2fx %13.2fx\n", "main window / bare window", a.ms / b.ms, double(a.rssKb) / double(b.rssKb));
     return 0;
 }

@@ -1,5 +1,6 @@
-// Starts either the program's main window or a bare frameless window of the same size and,
-// at the end of the first paint, prints "painted <monotonic ns> <peak RSS kB>" and quits.
+// Starts the program's main window, or a bare frameless window of the same size (with or
+// without one line of text), and at the end of the first paint prints
+// "painted <monotonic ns> <peak RSS kB>" and quits.
 // Driven by bench_startup, which times the whole process from its spawn.
 #include <sys/resource.h>
 
@@ -40,26 +41,38 @@ protected:
     }
 };
 
+// With `withText`, it also draws one line of Chinese text in the program's face, which shows
+// what loading the font database and a CJK face costs on its own.
 class BareWindow : public QWidget {
 public:
-    BareWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
+    explicit BareWindow(bool withText)
+        : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), withText_(withText) {
         setFixedSize(373, 404);
     }
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        QPainter(this).fillRect(rect(), Qt::white);
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+        if (withText_) {
+            p.setFont(pf::makeFont({"宋体", 19}));
+            p.drawText(120, 20, QString::fromUtf8("童算星V3.0"));
+        }
         reportPainted();
     }
+
+private:
+    bool withText_;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
     const bool bare = argc > 1 && std::strcmp(argv[1], "bare") == 0;
+    const bool text = argc > 1 && std::strcmp(argv[1], "text") == 0;
     QApplication application(argc, argv);
-    if (bare) {
-        BareWindow w;
+    if (bare || text) {
+        BareWindow w(text);
         w.show();
         return QApplication::exec();
     }
