@@ -40,15 +40,9 @@ QWidget* make(const UnitSpec& s, QWidget* parent) {
                            picture(s.pictures[3]));
             return b;
         }
-        case UnitKind::TransparentLabel: {
-            auto* l = new TransparentLabel(parent);
-            l->setText(text);
-            l->setTextColor(QColor::fromRgb(QRgb(s.fg)));
-            l->setAlignment(s.align);
-            return l;
-        }
+        case UnitKind::TransparentLabel:
         case UnitKind::Label: {
-            auto* l = new Label(parent);
+            Label* l = s.kind == UnitKind::Label ? new Label(parent) : new TransparentLabel(parent);
             l->setText(text);
             l->setTextColor(QColor::fromRgb(QRgb(s.fg)));
             if (s.bg != kNoColour) l->setBackground(QColor::fromRgb(QRgb(s.bg)));

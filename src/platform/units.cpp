@@ -96,48 +96,12 @@ bool ImageButton::hitButton(const QPoint& pos) const {
     return mask().isEmpty() ? rect().contains(pos) : mask().contains(pos);
 }
 
-// ---- TransparentLabel ----
-
-TransparentLabel::TransparentLabel(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_TranslucentBackground);
-}
-
-void TransparentLabel::setText(const QString& t) {
-    if (t == text_) return;
-    text_ = t;
-    update();
-}
-
-void TransparentLabel::setTextColor(const QColor& c) {
-    color_ = c;
-    update();
-}
-
-void TransparentLabel::setAlignment(Qt::Alignment a) {
-    align_ = a;
-    update();
-}
-
-void TransparentLabel::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setPen(color_);
-    p.setFont(font());
-    p.drawText(rect(), int(align_) | Qt::TextSingleLine, text_);
-}
-
-void TransparentLabel::mousePressEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton) {
-        const QPoint pos = e->position().toPoint();
-        emit leftButtonDown(pos.x(), pos.y(), keyState(e->modifiers()));
-    }
-    QWidget::mousePressEvent(e);
-}
-
 // ---- Label ----
 
 Label::Label(QWidget* parent) : QWidget(parent) {}
 
 void Label::setText(const QString& t) {
+    if (t == text_) return;
     text_ = t;
     update();
 }
@@ -176,7 +140,7 @@ void Label::paintEvent(QPaintEvent*) {
             g.setColorAt(double(i) / double(gradient_.size() - 1), gradient_[i]);
         }
         p.fillRect(rect(), g);
-    } else {
+    } else if (!transparent_) {
         p.fillRect(rect(), background_);
     }
     if (text_.isEmpty()) return;
@@ -194,11 +158,19 @@ void Label::paintEvent(QPaintEvent*) {
 }
 
 void Label::mousePressEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton) {
-        const QPoint pos = e->position().toPoint();
-        emit leftButtonDown(pos.x(), pos.y(), keyState(e->modifiers()));
+    if (e->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(e);
+        return;
     }
-    QWidget::mousePressEvent(e);
+    const QPoint pos = e->position().toPoint();
+    emit leftButtonDown(pos.x(), pos.y(), keyState(e->modifiers()));
+}
+
+// ---- TransparentLabel ----
+
+TransparentLabel::TransparentLabel(QWidget* parent) : Label(parent) {
+    transparent_ = true;
+    setAttribute(Qt::WA_TranslucentBackground);
 }
 
 // ---- CountBox ----

@@ -48,32 +48,9 @@ private:
     State shownState_ = State::Normal;
 };
 
-// A label that draws only its text over whatever lies beneath it.
-class TransparentLabel : public QWidget {
-    Q_OBJECT
-public:
-    explicit TransparentLabel(QWidget* parent = nullptr);
-    void setText(const QString& t);
-    QString text() const { return text_; }
-    void setTextColor(const QColor& c);
-    QColor textColor() const { return color_; }
-    void setAlignment(Qt::Alignment a);
-
-signals:
-    void leftButtonDown(int x, int y, int keys);
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-    void mousePressEvent(QMouseEvent*) override;
-
-private:
-    QString text_;
-    QColor color_ = Qt::black;
-    Qt::Alignment align_ = Qt::AlignLeft | Qt::AlignVCenter;
-};
-
-// The ordinary label, with the platform's two effects: a raised text (drawn in white, then in
-// its colour one pixel right and down) and a bar filled with a colour gradient.
+// The label: its text on its background, with the platform's two effects, a raised text
+// (drawn in white, then in its colour one pixel right and down) and a bar filled with a
+// colour gradient. A left button press on it is its event, not its parent's.
 class Label : public QWidget {
     Q_OBJECT
 public:
@@ -81,6 +58,7 @@ public:
     void setText(const QString& t);
     QString text() const { return text_; }
     void setTextColor(const QColor& c);
+    QColor textColor() const { return color_; }
     void setBackground(const QColor& c);
     void setAlignment(Qt::Alignment a);
     void setWordWrap(bool on);
@@ -93,6 +71,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
+    bool transparent_ = false;
 
 private:
     QString text_;
@@ -103,6 +82,13 @@ private:
     bool raised_ = false;
     std::vector<QColor> gradient_;
     Qt::Orientation gradientOrientation_ = Qt::Horizontal;
+};
+
+// A label that draws only its text over whatever lies beneath it.
+class TransparentLabel : public Label {
+    Q_OBJECT
+public:
+    explicit TransparentLabel(QWidget* parent = nullptr);
 };
 
 // A one-line number box. Typed characters other than 0-9 and "-" are dropped; control
