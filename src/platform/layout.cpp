@@ -77,6 +77,11 @@ QWidget* make(const UnitSpec& s, QWidget* parent) {
             t->setLineWrapMode(QPlainTextEdit::WidgetWidth);
             t->setPlainText(text);
             setColours(t, s, QPalette::Text, QPalette::Base);
+            // The selection is hidden while the box has no focus.
+            QPalette pal = t->palette();
+            pal.setColor(QPalette::Inactive, QPalette::Highlight, pal.color(QPalette::Base));
+            pal.setColor(QPalette::Inactive, QPalette::HighlightedText, pal.color(QPalette::Text));
+            t->setPalette(pal);
             return t;
         }
         case UnitKind::ComboBox: {
