@@ -1,6 +1,8 @@
 // The help page's text, lines separated by CR LF, no line break after the last line.
 #pragma once
 
+#include "runtime/text.h"
+
 namespace app {
 
 inline constexpr const char* kHelpTextLines[] = {
@@ -16,5 +18,8 @@ inline constexpr const char* kHelpTextLines[] = {
     "　　2、在“生成算式”菜单中，选择“生成文本”，可以将口算题保存至文本文件。",
     "　　3、在“生成算式”菜单中，选择“打印”(或窗口右上角的打印按钮)，可以实时预览生成的口算题，如果对当前题目满意，可以直接打印(默认为A4纸)。如果不满意，则关闭预览窗口，并再次选择“打印”，便可以重新生成新的口算题。",
 };
+
+// The help text as the program holds it: GBK, the lines joined by CR LF.
+rt::Text helpText();
 
 }  // namespace app

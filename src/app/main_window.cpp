@@ -60,9 +60,8 @@ MainWindow::MainWindow(QWidget* parent)
     for (int page = 0; page < 6; ++page) tabs_->setTabText(page, u8(kPageCaptions[page]));
     buildCountRows();
 
-    QStringList help;
-    for (const char* line : kHelpTextLines) help << u8(line);
-    pf::unit<QPlainTextEdit>(this, "编辑框_帮助")->setPlainText(help.join(u'\n'));
+    const QString help = pf::qs(helpText()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    pf::unit<QPlainTextEdit>(this, "编辑框_帮助")->setPlainText(help);
     const std::vector<QColor> bar{QColor(0x0000FF), QColor(0x8080FF), QColor(0x008080)};
     pf::unit<pf::Label>(this, "标签22")->setGradient(bar, Qt::Vertical);
     pf::unit<pf::Label>(this, "标签21")->setGradient(bar, Qt::Horizontal);

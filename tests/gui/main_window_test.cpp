@@ -2,6 +2,7 @@
 // count boxes, the caption line, the drag strip and the pop-up menus.
 #include <QAction>
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -12,6 +13,7 @@
 #include "app/main_window_layout.h"
 #include "gui_support.h"
 #include "platform/menus.h"
+#include "platform/qtext.h"
 #include "platform/units.h"
 #include "platform/window.h"
 #include "worksheet/pages.h"
@@ -106,13 +108,17 @@ private slots:
     }
 
     void helpPageHoldsTheHelpText() {
+        QFile golden(QStringLiteral(MATHDRILL_TEST_DATA "/help_text.txt"));
+        QVERIFY(golden.open(QIODevice::ReadOnly));
+        QCOMPARE(QByteArray::fromStdString(app::helpText()), golden.readAll());
+
         const QString shown = unit<QPlainTextEdit>(w.get(), "编辑框_帮助")->toPlainText();
         const QStringList lines = shown.split(u'\n');
         QCOMPARE(lines.size(), 11);
         QCOMPARE(lines[0], u8("\u3000\u3000一、程序简介"));
         QVERIFY(lines[2].startsWith(u8("  星答乐园")));
         QVERIFY(lines[10].endsWith(u8("便可以重新生成新的口算题。")));
-        for (int i = 0; i < 11; ++i) QCOMPARE(lines[i], u8(app::kHelpTextLines[i]));
+        QCOMPARE(shown, pf::qs(app::helpText()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     }
 
     void pagesByMenuAndByTab_data() {
