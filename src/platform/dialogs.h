@@ -25,7 +25,6 @@ void setMessageBoxHook(MessageBoxHook hook);
 // it; `defaultSuffix` is added to a name typed without one; choosing an existing file asks
 // before replacing it; the folder of a typed name must exist.
 struct SaveFileDialog {
-    QString name;  // the unit's name
     QString title;
     QString filter;
     QString defaultSuffix;

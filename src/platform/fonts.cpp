@@ -41,7 +41,7 @@ QString installedFamily(const char* family) {
 QFont makeFont(const FontSpec& spec) {
     // Naming the installed face directly spares the font database a search through the
     // substitutes (and through every face for the Chinese characters) on each new font.
-    QFont f(installedFamily(spec.family));
+    QFont f;
     f.setFamilies({installedFamily(spec.family), QString::fromUtf8(spec.family)});
     f.setPixelSize(spec.pixelSize);
     f.setBold(spec.bold);

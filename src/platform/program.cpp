@@ -38,8 +38,6 @@ void exitProgram(int code) {
     QCoreApplication::exit(code);
 }
 
-bool exiting() { return exitRequested; }
-
 void setUpVisualStyle(int setting) {
     // The one setting the program uses asks for the themed look of the controls.
     // Setting a style repolishes every widget, so only when another one is in place.

@@ -21,8 +21,6 @@ int runMessageLoop();
 // Ends the program with the code: the message loop (and any nested one) returns, the
 // clean-up runs once, and the process ends with that code.
 void exitProgram(int code);
-// True once exitProgram has been called: code after a nested loop must not go on.
-bool exiting();
 
 // The visual-style set-up the program calls once at start-up.
 void setUpVisualStyle(int setting);

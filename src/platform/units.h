@@ -58,7 +58,6 @@ public:
     void setText(const QString& t);
     QString text() const { return text_; }
     void setTextColor(const QColor& c);
-    QColor textColor() const { return color_; }
     void setBackground(const QColor& c);
     void setAlignment(Qt::Alignment a);
     void setWordWrap(bool on);

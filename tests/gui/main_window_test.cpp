@@ -98,6 +98,13 @@ private slots:
                 QCOMPARE(ti->text(), u8("题"));
             }
         }
+        // Spot checks against the stored layout itself.
+        QCOMPARE(unit<QWidget>(w.get(), "选择夹1")->geometry(), QRect(17, 103, 336, 272));
+        QCOMPARE(unit<QWidget>(w.get(), "图形按钮_快捷打印")->geometry(), QRect(249, 43, 22, 22));
+        QCOMPARE(unit<QWidget>(w.get(), "画板_状态条")->geometry(), QRect(37, 378, 306, 15));
+        QCOMPARE(unit<QWidget>(w.get(), "透明标签_滚动条")->parentWidget(), unit<QWidget>(w.get(), "画板_状态条"));
+        QCOMPARE(unit<QWidget>(w.get(), "透明标签_滚动条")->size(), QSize(306, 16));
+        QCOMPARE(unit<QWidget>(w.get(), "标签21")->geometry(), QRect(1, 66, 365, 5));
         // Spot checks of the row geometry rules.
         QCOMPARE(unit<QWidget>(w.get(), "编辑框1")->pos(), QPoint(244, 8));
         QCOMPARE(unit<QWidget>(w.get(), "编辑框5")->pos(), QPoint(245, 8 + 96));
