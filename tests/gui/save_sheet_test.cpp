@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <csignal>
 #include <sys/resource.h>
@@ -245,8 +246,12 @@ private slots:
         setCounts(0, {"30"});
         const QString path = dir.filePath(QStringLiteral("real"));
         bool checked = false;
-        // Answers the dialog once it is up; a dialog that does not match is cancelled, so the
-        // test cannot hang on it.
+        bool stuck = false;
+        // Answers the dialog once it is up. The name is typed into the name field itself:
+        // selectFile() leaves that field alone while it has the focus. A dialog that does not
+        // match is cancelled, and one that is still open a second after being answered is
+        // cancelled too, so the test cannot hang on it.
+        int ticksSinceAnswer = -1;
         QTimer poll;
         connect(&poll, &QTimer::timeout, this, [&] {
             QFileDialog* d = nullptr;
@@ -254,17 +259,32 @@ private slots:
                 if (auto* f = qobject_cast<QFileDialog*>(top); f && f->isVisible()) d = f;
             }
             if (!d) return;
-            poll.stop();
+            if (ticksSinceAnswer >= 0) {
+                if (++ticksSinceAnswer > 50) {
+                    stuck = true;
+                    d->reject();
+                }
+                return;
+            }
+            ticksSinceAnswer = 0;
             checked = d->windowTitle() == u8("请输入要保存的文本文件名：") &&
                       d->acceptMode() == QFileDialog::AcceptSave && d->defaultSuffix() == QStringLiteral("txt") &&
                       d->nameFilters() == QStringList{u8("文本文件(*.txt) (*.txt)")} &&
                       !d->testOption(QFileDialog::DontConfirmOverwrite);
-            d->selectFile(path);
-            QMetaObject::invokeMethod(d, checked ? "accept" : "reject");
+            auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!checked || !name) {
+                checked = false;
+                d->reject();
+                return;
+            }
+            name->setText(path);
+            QMetaObject::invokeMethod(d, "accept");
         });
         poll.start(20);
         save();
+        poll.stop();
         QVERIFY(checked);
+        QVERIFY(!stuck);
         QCOMPARE(messages, QStringList{u8("生成口算题至文本文件成功！")});
         QVERIFY(QFile::exists(path + QStringLiteral(".txt")));
     }
