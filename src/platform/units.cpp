@@ -1,5 +1,7 @@
 #include "platform/units.h"
 
+#include <limits>
+
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLinearGradient>
@@ -180,6 +182,7 @@ CountBox::CountBox(QWidget* parent) : QLineEdit(parent) {
     setFrame(false);
     setTextMargins(1, 0, 1, 0);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setMaxLength(std::numeric_limits<int>::max());  // no length limit, pasted text included
     QPalette pal = palette();
     pal.setColor(QPalette::Base, Qt::white);
     pal.setColor(QPalette::Text, Qt::black);
@@ -193,26 +196,36 @@ void CountBox::paintEvent(QPaintEvent* e) {
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-bool CountBox::acceptsTyped(const QString& typed) {
+QString CountBox::keepTyped(const QString& typed) {
+    QString kept;
     for (const QChar c : typed) {
-        if (c.unicode() < 32) continue;
-        if (!((c >= u'0' && c <= u'9') || c == u'-')) return false;
+        if (c.unicode() < 32 || (c >= u'0' && c <= u'9') || c == u'-') kept += c;
     }
-    return true;
+    return kept;
 }
 
 void CountBox::keyPressEvent(QKeyEvent* e) {
-    // Shortcuts (Ctrl+V and friends) carry control characters or no text and pass through.
-    if (!(e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) && !acceptsTyped(e->text())) {
-        e->accept();
+    // The line edit types a key's text unless Ctrl (with or without Shift) alone is held:
+    // those keys are shortcuts such as Ctrl+V. Ctrl+Alt (AltGr) and the rest do type, so
+    // they go through the filter.
+    const Qt::KeyboardModifiers held = e->modifiers() & ~Qt::KeypadModifier;
+    const bool shortcut = held == Qt::ControlModifier || held == (Qt::ControlModifier | Qt::ShiftModifier);
+    const QString kept = keepTyped(e->text());
+    if (shortcut || kept == e->text()) {
+        QLineEdit::keyPressEvent(e);
         return;
     }
-    QLineEdit::keyPressEvent(e);
+    e->accept();
+    if (kept.isEmpty()) return;
+    QKeyEvent filtered(e->type(), e->key(), e->modifiers(), kept, e->isAutoRepeat(), e->count());
+    QLineEdit::keyPressEvent(&filtered);
 }
 
 void CountBox::inputMethodEvent(QInputMethodEvent* e) {
-    if (!acceptsTyped(e->commitString())) {
+    const QString kept = keepTyped(e->commitString());
+    if (kept != e->commitString()) {
         QInputMethodEvent filtered(e->preeditString(), e->attributes());
+        filtered.setCommitString(kept, e->replacementStart(), e->replacementLength());
         QLineEdit::inputMethodEvent(&filtered);
         return;
     }

@@ -104,7 +104,8 @@ public:
     // From now on this box's events run the handlers of `target`.
     void routeEventsTo(CountBox* target) { target_ = target; }
 
-    static bool acceptsTyped(const QString& typed);
+    // What the filter keeps of typed text: the digits, "-" and control characters.
+    static QString keepTyped(const QString& typed);
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -144,21 +144,22 @@ private slots:
 
     void countBoxFilterTable_data() {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<bool>("accepted");
-        QTest::newRow("digit") << QStringLiteral("7") << true;
-        QTest::newRow("minus") << QStringLiteral("-") << true;
-        QTest::newRow("letter") << QStringLiteral("a") << false;
-        QTest::newRow("point") << QStringLiteral(".") << false;
-        QTest::newRow("space") << QStringLiteral(" ") << false;
-        QTest::newRow("plus") << QStringLiteral("+") << false;
-        QTest::newRow("full-width digit") << QString::fromUtf8("１") << false;
-        QTest::newRow("backspace") << QStringLiteral("\b") << true;
-        QTest::newRow("ctrl-v") << QStringLiteral("\x16") << true;
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("digit") << QStringLiteral("7") << QStringLiteral("7");
+        QTest::newRow("minus") << QStringLiteral("-") << QStringLiteral("-");
+        QTest::newRow("letter") << QStringLiteral("a") << QString();
+        QTest::newRow("point") << QStringLiteral(".") << QString();
+        QTest::newRow("space") << QStringLiteral(" ") << QString();
+        QTest::newRow("plus") << QStringLiteral("+") << QString();
+        QTest::newRow("full-width digit") << QString::fromUtf8("１") << QString();
+        QTest::newRow("backspace") << QStringLiteral("\b") << QStringLiteral("\b");
+        QTest::newRow("ctrl-v") << QStringLiteral("\x16") << QStringLiteral("\x16");
+        QTest::newRow("mixed") << QString::fromUtf8("1a２-3") << QStringLiteral("1-3");
     }
     void countBoxFilterTable() {
         QFETCH(QString, typed);
-        QFETCH(bool, accepted);
-        QCOMPARE(pf::CountBox::acceptsTyped(typed), accepted);
+        QFETCH(QString, kept);
+        QCOMPARE(pf::CountBox::keepTyped(typed), kept);
     }
 
     void routedFocusEventsReachTheTargetsHandlerWithTheirSource() {
@@ -187,7 +188,8 @@ private slots:
     }
 
     void saveDialogFilterAndSuffix() {
-        QCOMPARE(pf::qtNameFilter(QString::fromUtf8("文本文件(*.txt)|*.txt")), QString::fromUtf8("文本文件(*.txt) (*.txt)"));
+        QCOMPARE(pf::qtNameFilter(QString::fromUtf8("文本文件(*.txt)|*.txt")), QString::fromUtf8("文本文件(*.txt)"));
+        QCOMPARE(pf::qtNameFilter(QString::fromUtf8("图片|*.gif;*.png|全部|*")), QString::fromUtf8("图片 (*.gif *.png);;全部 (*)"));
         pf::setSaveDialogHook([](const pf::SaveFileDialog&) { return std::optional<QString>("/tmp/a/sheet"); });
         pf::SaveFileDialog d;
         d.defaultSuffix = QStringLiteral("txt");
