@@ -75,6 +75,7 @@ MainWindow::MainWindow(QWidget* parent)
     auto* superMenu = new QObject(this);  // makes this window's menus owner-drawn
     superMenu->setObjectName(u8("超级菜单1"));
 
+    saveDialog_.setObjectName(u8("通用对话框1"));
     saveDialog_.title = u8(kSaveDialogTitle);
     saveDialog_.filter = u8(kSaveDialogFilter);
     saveDialog_.defaultSuffix = QStringLiteral("txt");

@@ -84,7 +84,7 @@ private:
     QMenu* outputMenu_ = nullptr;
     QMenu* helpMenu_ = nullptr;
     QTimer* timer_ = nullptr;
-    pf::SaveFileDialog saveDialog_;
+    pf::SaveFileDialog saveDialog_{this};
     ws::QuestionList questions_;
 };
 

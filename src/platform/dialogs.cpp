@@ -27,7 +27,9 @@ QString qtNameFilter(const QString& filter) {
     const QStringList parts = filter.split(u'|');
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        filters << parts[i] + QStringLiteral(" (") + parts[i + 1].split(u';').join(u' ') + u')';
+        const QString patterns = u'(' + parts[i + 1].split(u';').join(u' ') + u')';
+        const QString& description = parts[i];
+        filters << (description.endsWith(patterns) ? description : description + u' ' + patterns);
     }
     return filters.join(QStringLiteral(";;"));
 }
@@ -38,6 +40,7 @@ bool SaveFileDialog::show(QWidget* parent) {
         chosen = saveDialogHook(*this);
     } else {
         QFileDialog dialog(parent, title);
+        dialog.setObjectName(objectName());
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setNameFilter(qtNameFilter(filter));

@@ -2,6 +2,7 @@
 // answered by a hook, which is how tests drive them without a person at the screen.
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -23,8 +24,13 @@ void setMessageBoxHook(MessageBoxHook hook);
 
 // The save-file common dialog. `filter` is written "description|pattern" as the layouts store
 // it; `defaultSuffix` is added to a name typed without one; choosing an existing file asks
-// before replacing it; the folder of a typed name must exist.
-struct SaveFileDialog {
+// before replacing it; the folder of a typed name must exist. The dialog on screen carries
+// this object's name.
+class SaveFileDialog : public QObject {
+    Q_OBJECT
+public:
+    explicit SaveFileDialog(QObject* owner = nullptr) : QObject(owner) {}
+
     QString title;
     QString filter;
     QString defaultSuffix;
@@ -39,7 +45,9 @@ struct SaveFileDialog {
 using SaveDialogHook = std::function<std::optional<QString>(const SaveFileDialog&)>;
 void setSaveDialogHook(SaveDialogHook hook);
 
-// "文本文件(*.txt)|*.txt" as a Qt name filter: "文本文件(*.txt) (*.txt)".
+// "description|pattern" pairs as a Qt name filter: "图片|*.gif;*.png" gives
+// "图片 (*.gif *.png)"; a description that already ends with its patterns in brackets, as
+// "文本文件(*.txt)|*.txt" does, stands as it is.
 QString qtNameFilter(const QString& filter);
 
 }  // namespace pf

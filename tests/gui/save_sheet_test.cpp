@@ -269,7 +269,8 @@ private slots:
             ticksSinceAnswer = 0;
             checked = d->windowTitle() == u8("请输入要保存的文本文件名：") &&
                       d->acceptMode() == QFileDialog::AcceptSave && d->defaultSuffix() == QStringLiteral("txt") &&
-                      d->nameFilters() == QStringList{u8("文本文件(*.txt) (*.txt)")} &&
+                      d->nameFilters() == QStringList{u8("文本文件(*.txt)")} &&
+                      d->objectName() == u8("通用对话框1") &&
                       !d->testOption(QFileDialog::DontConfirmOverwrite);
             auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             if (!checked || !name) {
