@@ -22,7 +22,8 @@ void startUpMessageHandler(QtMsgType type, const QMessageLogContext&, const QStr
     const QByteArray local = msg.toLocal8Bit();
     std::fprintf(stderr, "%s\n", local.constData());
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "童算星: 无法打开程序窗口（没有可用的图形显示）。\n"
+        std::fprintf(stderr, "载入启动窗口失败\n"
+                             "童算星: 无法打开程序窗口（没有可用的图形显示）。\n"
                              "mathdrill: cannot open its window: no graphical display is available.\n");
         std::fflush(stderr);
         std::_Exit(kCannotStart & 0xFF);
