@@ -4,14 +4,19 @@
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTabBar>
 #include <QToolTip>
+#include <algorithm>
+#include <cstdlib>
+
 
 #include "app/help_text.h"
 #include "app/main_window_layout.h"
 #include "gui_support.h"
+#include "platform/fonts.h"
 #include "platform/menus.h"
 #include "platform/qtext.h"
 #include "platform/units.h"
@@ -114,6 +119,79 @@ private slots:
         QCOMPARE(unit<QWidget>(w.get(), "标签26")->geometry(), QRect(26, 12 + 96, 218, 18));
     }
 
+    // The look of the text units as stored: face, size, style, ink colour and where the text
+    // stands in its unit. Each is drawn over mid-grey so that white ink shows.
+    void textUnitsLookAsStored_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("italic");
+        QTest::addColumn<QColor>("ink");
+        QTest::addColumn<bool>("raised");
+        QTest::addColumn<QChar>("stands");  // L, C or R: the text's place across the unit
+        QTest::newRow("window title") << u8("透明标签_窗口标题") << u8("宋体") << 19 << false << false
+                                      << QColor(Qt::black) << false << QChar('L');
+        QTest::newRow("page title") << u8("透明标签_题型说明") << u8("宋体") << 14 << false << false
+                                    << QColor(0xFFFFFF) << false << QChar('C');
+        QTest::newRow("caption line") << u8("透明标签_滚动条") << u8("宋体") << 12 << false << false
+                                      << QColor(0x0000FF) << false << QChar('C');
+        QTest::newRow("quiz link") << u8("标签23") << u8("宋体") << 21 << true << false << QColor(0x0000FF)
+                                   << false << QChar('L');
+        QTest::newRow("workshop") << u8("标签24") << u8("楷体_GB2312") << 24 << false << true << QColor(0x008000)
+                                  << true << QChar('R');
+        QTest::newRow("credits") << u8("标签25") << u8("宋体") << 14 << false << false << QColor(0x0000FF)
+                                 << true << QChar('C');
+    }
+    void textUnitsLookAsStored() {
+        QFETCH(QString, name);
+        QFETCH(QString, face);
+        QFETCH(int, pixelSize);
+        QFETCH(bool, bold);
+        QFETCH(bool, italic);
+        QFETCH(QColor, ink);
+        QFETCH(bool, raised);
+        QFETCH(QChar, stands);
+        auto* label = w->findChild<pf::Label*>(name);
+        QVERIFY(label);
+        QCOMPARE(label->font().family(), pf::makeFont({face.toUtf8().constData(), pixelSize}).family());
+        QCOMPARE(label->font().pixelSize(), pixelSize);
+        QCOMPARE(label->font().bold(), bold);
+        QCOMPARE(label->font().italic(), italic);
+
+        w->SelectPage(0);  // so that the page title has its text
+        QImage img(label->size(), QImage::Format_ARGB32);
+        img.fill(QColor(0x808080));
+        label->render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
+        const auto distance = [](QColor a, QColor b) {
+            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+        };
+        // A pixel is ink when it lies nearer the ink colour than halfway from the background.
+        const QColor background = img.pixelColor(0, 0);
+        // Where the text stands is read from its first line.
+        int inked = 0, white = 0, left = img.width(), right = -1, firstInkRow = -1;
+        for (int y = 0; y < img.height(); ++y) {
+            for (int x = 0; x < img.width(); ++x) {
+                const QColor c = img.pixelColor(x, y);
+                if (2 * distance(c, ink) < distance(background, ink)) {
+                    ++inked;
+                    if (firstInkRow < 0) firstInkRow = y;
+                    if (y >= firstInkRow + pixelSize) continue;
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+                if (distance(c, Qt::white) < 30) ++white;
+            }
+        }
+        QVERIFY2(inked > 20, qPrintable(name));
+        if (ink != Qt::white) QCOMPARE(white > 20, raised);  // the raised effect's white copy
+        const int roomLeft = left, roomRight = img.width() - 1 - right;
+        if (stands == u'L') QVERIFY(roomLeft < 8);
+        if (stands == u'R') QVERIFY(roomRight < 8);
+        // Centred, allowing for glyphs whose ink does not fill their cell, as "）".
+        if (stands == u'C') QVERIFY(roomLeft > 8 && roomRight > 8 && std::abs(roomLeft - roomRight) <= 16);
+    }
+
     void helpPageHoldsTheHelpText() {
         QFile golden(QStringLiteral(MATHDRILL_TEST_DATA "/help_text.txt"));
         QVERIFY(golden.open(QIODevice::ReadOnly));
@@ -198,11 +276,26 @@ private slots:
         QCOMPARE(box->text(), QStringLiteral("1-2"));
         QTest::keyClick(box, Qt::Key_Backspace);
         QCOMPARE(box->text(), QStringLiteral("1-"));
+        // Ctrl+Alt types (it is AltGr on many layouts), so it is filtered too.
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_A, 'a', Qt::ControlModifier | Qt::AltModifier);
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_At, '@', Qt::ControlModifier | Qt::AltModifier);
+        QCOMPARE(box->text(), QStringLiteral("1-"));
+        // An input method's commit keeps its digits and loses the rest.
+        QInputMethodEvent commit;
+        commit.setCommitString(u8("3a４5"));
+        QApplication::sendEvent(box, &commit);
+        QCOMPARE(box->text(), QStringLiteral("1-35"));
 
         QGuiApplication::clipboard()->setText(u8("x１２"));
         box->selectAll();
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(box->text(), u8("x１２"));
+
+        // No length limit.
+        QGuiApplication::clipboard()->setText(QString(40000, u'7'));
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(box->text().size(), 40000);
     }
 
     void everyCountBoxSelectsAllWhenFocused() {
