@@ -1,5 +1,5 @@
 // Starts the program's main window, or a bare frameless window of the same size (with or
-// without one line of text), and at the end of the first paint prints
+// without one line of text), and once the first frame is painted prints
 // "painted <monotonic ns> <peak RSS kB>" and quits.
 // Driven by bench_startup, which times the whole process from its spawn.
 #include <sys/resource.h>
@@ -19,18 +19,22 @@
 
 namespace {
 
+// Called from the window's own paint; the report waits for the rest of that paint pass (the
+// units inside the window draw after it), so it marks the first whole frame.
 void reportPainted() {
     static bool done = false;
     if (done) return;
     done = true;
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("painted %lld %ld\n",
-                static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec, usage.ru_maxrss);
-    std::fflush(stdout);
-    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    QTimer::singleShot(0, qApp, [] {
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        std::printf("painted %lld %ld\n",
+                    static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec, usage.ru_maxrss);
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+    });
 }
 
 class ProbedMainWindow : public app::MainWindow {
