@@ -6,37 +6,39 @@
 
 namespace pf {
 
-void installFonts() {
-    const QString uming = QStringLiteral("AR PL UMing CN");
-    const QString ukai = QStringLiteral("AR PL UKai CN");
-    const QString zenhei = QStringLiteral("WenQuanYi Zen Hei");
-    QFont::insertSubstitutions(QStringLiteral("宋体"), QStringList() << uming << zenhei);
-    QFont::insertSubstitutions(QStringLiteral("新宋体"), QStringList() << uming << zenhei);
-    QFont::insertSubstitutions(QStringLiteral("楷体_GB2312"), QStringList() << ukai << uming);
-    QFont::insertSubstitutions(QStringLiteral("黑体"), QStringList() << zenhei << uming);
-    QApplication::setFont(makeFont(kDefaultFont));
-}
-
 namespace {
+
+// The Windows faces the layouts name, the installed face each stands for, and the face to
+// fall back on when that one is missing.
+struct FaceMapping {
+    const char* layout;
+    const char* installed;
+    const char* fallback;
+};
+constexpr FaceMapping kFaces[] = {
+    {"宋体", "AR PL UMing CN", "WenQuanYi Zen Hei"},
+    {"新宋体", "AR PL UMing CN", "WenQuanYi Zen Hei"},
+    {"楷体_GB2312", "AR PL UKai CN", "AR PL UMing CN"},
+    {"黑体", "WenQuanYi Zen Hei", "AR PL UMing CN"},
+};
 
 // The installed face a layout face stands for; the layout's name when there is none.
 QString installedFamily(const char* family) {
-    static const struct {
-        const char* layout;
-        const char* installed;
-    } kFaces[] = {
-        {"宋体", "AR PL UMing CN"},
-        {"新宋体", "AR PL UMing CN"},
-        {"楷体_GB2312", "AR PL UKai CN"},
-        {"黑体", "WenQuanYi Zen Hei"},
-    };
-    for (const auto& face : kFaces) {
+    for (const FaceMapping& face : kFaces) {
         if (std::strcmp(face.layout, family) == 0) return QString::fromUtf8(face.installed);
     }
     return QString::fromUtf8(family);
 }
 
 }  // namespace
+
+void installFonts() {
+    for (const FaceMapping& face : kFaces) {
+        QFont::insertSubstitutions(QString::fromUtf8(face.layout),
+                                   {QString::fromUtf8(face.installed), QString::fromUtf8(face.fallback)});
+    }
+    QApplication::setFont(makeFont(kDefaultFont));
+}
 
 QFont makeFont(const FontSpec& spec) {
     // Naming the installed face directly spares the font database a search through the

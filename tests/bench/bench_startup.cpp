@@ -1,5 +1,5 @@
-// Start-up to first paint and peak memory of the main window, side by side with a bare
-// frameless Qt window of the same size (and one that draws a line of Chinese text), each
+// Start-up to the first whole frame and peak memory of the main window, side by side with a
+// bare frameless Qt window of the same size (and one that draws a line of Chinese text), each
 // started as its own process several times.
 //   bench_startup PROBE [RUNS]
 // Uses whatever QT_QPA_PLATFORM / DISPLAY the environment gives (offscreen or Xvfb).
@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
         }
     }
     const Sample a = median(samples[0]), b = median(samples[1]), t = median(samples[2]);
-    std::printf("%-34s %12s %14s\n", "window", "first paint", "peak memory");
+    std::printf("%-34s %12s %14s\n", "window", "first frame", "peak memory");
     std::printf("%-34s %9.1f ms %11ld kB\n", "main window", a.ms, a.rssKb);
     std::printf("%-34s %9.1f ms %11ld kB\n", "bare frameless window", b.ms, b.rssKb);
     std::printf("%-34s %9.1f ms %11ld kB\n", "bare window with one line of text", t.ms, t.rssKb);
