@@ -4,24 +4,19 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include "platform/test_hooks.h"
+
 namespace pf {
 
-namespace {
-MessageBoxHook messageBoxHook;
-SaveDialogHook saveDialogHook;
-}  // namespace
-
 void messageBox(const QString& text, const QString& caption) {
-    if (messageBoxHook) {
-        messageBoxHook({text, caption});
+    if (const auto& hook = testHooks().messageBox) {
+        hook({text, caption});
         return;
     }
     QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }
-
-void setMessageBoxHook(MessageBoxHook hook) { messageBoxHook = std::move(hook); }
 
 QString qtNameFilter(const QString& filter) {
     const QStringList parts = filter.split(u'|');
@@ -36,8 +31,8 @@ QString qtNameFilter(const QString& filter) {
 
 bool SaveFileDialog::show(QWidget* parent) {
     std::optional<QString> chosen;
-    if (saveDialogHook) {
-        chosen = saveDialogHook(*this);
+    if (const auto& hook = testHooks().saveDialog) {
+        chosen = hook(*this);
     } else {
         QFileDialog dialog(parent, title);
         dialog.setObjectName(objectName());
@@ -60,7 +55,5 @@ bool SaveFileDialog::show(QWidget* parent) {
     fileName = path;
     return true;
 }
-
-void setSaveDialogHook(SaveDialogHook hook) { saveDialogHook = std::move(hook); }
 
 }  // namespace pf

@@ -1,10 +1,10 @@
 #include "platform/menus.h"
 
+#include "platform/test_hooks.h"
+
 namespace pf {
 
 namespace {
-PopUpHook popUpHook;
-
 constexpr const char* kMenuStyle = R"(
 QMenu { background: #FFFFFF; border: 1px solid #6D8FCF; padding: 2px; }
 QMenu::item { padding: 4px 22px 4px 26px; color: #000000; background: transparent; }
@@ -18,13 +18,11 @@ QMenu::separator { height: 1px; background: #C7D5F0; margin: 3px 4px 3px 26px; }
 void applyMenuLook(QMenu* menu) { menu->setStyleSheet(QString::fromUtf8(kMenuStyle)); }
 
 void popUpMenu(QMenu* menu, QPoint screenPoint) {
-    if (popUpHook) {
-        popUpHook(menu, screenPoint);
+    if (const auto& hook = testHooks().popUpMenu) {
+        hook(menu, screenPoint);
         return;
     }
     menu->exec(screenPoint);
 }
-
-void setPopUpHook(PopUpHook hook) { popUpHook = std::move(hook); }
 
 }  // namespace pf

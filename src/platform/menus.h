@@ -14,8 +14,4 @@ void applyMenuLook(QMenu* menu);
 // menu closes (a chosen item has run its routine by then).
 void popUpMenu(QMenu* menu, QPoint screenPoint);
 
-// Tests replace the pop-up with a hook that records the call (and may trigger an item).
-using PopUpHook = std::function<void(QMenu* menu, QPoint screenPoint)>;
-void setPopUpHook(PopUpHook hook);
-
 }  // namespace pf

@@ -9,6 +9,16 @@ namespace ws {
 inline constexpr int kPageCount = 6;  // 0..3 worksheets, 4 about, 5 help
 inline constexpr int kClockPage = 3;
 
+// The pages of the main window's tab control, by their index.
+enum class Page : int {
+    AddSub = 0,  // 加减
+    MulDiv = 1,  // 乘除
+    Column = 2,  // 竖式
+    Clock = 3,   // 钟面
+    About = 4,   // 关于
+    Help = 5,    // 帮助
+};
+
 struct SubKind {
     int page;
     int row;                // 1-based, top to bottom

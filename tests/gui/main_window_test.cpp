@@ -18,6 +18,7 @@
 #include "gui_support.h"
 #include "platform/fonts.h"
 #include "platform/menus.h"
+#include "platform/test_hooks.h"
 #include "platform/qtext.h"
 #include "platform/units.h"
 #include "platform/window.h"
@@ -29,6 +30,7 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private:
+    std::optional<pf::ScopedTestHooks> hooks;
     std::unique_ptr<app::MainWindow> w;
     QString title() const { return unit<pf::TransparentLabel>(w.get(), "透明标签_题型说明")->text(); }
     bool saveEnabled() const { return w->menuItem(u8("生成到文本(&T)"))->isEnabled(); }
@@ -40,10 +42,13 @@ private:
     }
 
 private slots:
-    void init() { w = openMainWindow(); }
+    void init() {
+        hooks.emplace();
+        w = openMainWindow();
+    }
     void cleanup() {
-        pf::setPopUpHook({});
         w.reset();
+        hooks.reset();
     }
 
     void startState() {
@@ -374,7 +379,7 @@ private slots:
     void popUpMenusOpenUnderTheirButtons() {
         QMenu* opened = nullptr;
         QPoint at;
-        pf::setPopUpHook([&](QMenu* m, QPoint p) {
+        (*hooks)->popUpMenu = ([&](QMenu* m, QPoint p) {
             opened = m;
             at = p;
         });

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "platform/dialogs.h"
+#include "platform/test_hooks.h"
 #include "platform/units.h"
 #include "platform/window.h"
 
@@ -190,18 +191,18 @@ private slots:
     void saveDialogFilterAndSuffix() {
         QCOMPARE(pf::qtNameFilter(QString::fromUtf8("文本文件(*.txt)|*.txt")), QString::fromUtf8("文本文件(*.txt)"));
         QCOMPARE(pf::qtNameFilter(QString::fromUtf8("图片|*.gif;*.png|全部|*")), QString::fromUtf8("图片 (*.gif *.png);;全部 (*)"));
-        pf::setSaveDialogHook([](const pf::SaveFileDialog&) { return std::optional<QString>("/tmp/a/sheet"); });
+        pf::ScopedTestHooks hooks;
+        hooks->saveDialog = [](const pf::SaveFileDialog&) { return std::optional<QString>("/tmp/a/sheet"); };
         pf::SaveFileDialog d;
         d.defaultSuffix = QStringLiteral("txt");
         QVERIFY(d.show());
         QCOMPARE(d.fileName, QStringLiteral("/tmp/a/sheet.txt"));
-        pf::setSaveDialogHook([](const pf::SaveFileDialog&) { return std::optional<QString>("/tmp/a/b.text"); });
+        hooks->saveDialog = [](const pf::SaveFileDialog&) { return std::optional<QString>("/tmp/a/b.text"); };
         QVERIFY(d.show());
         QCOMPARE(d.fileName, QStringLiteral("/tmp/a/b.text"));
-        pf::setSaveDialogHook([](const pf::SaveFileDialog&) { return std::optional<QString>(); });
+        hooks->saveDialog = [](const pf::SaveFileDialog&) { return std::optional<QString>(); };
         QVERIFY(!d.show());
         QCOMPARE(d.fileName, QStringLiteral("/tmp/a/b.text"));  // kept for the next time
-        pf::setSaveDialogHook({});
     }
 };
 

@@ -15,6 +15,7 @@
 #include "app/main_window_layout.h"
 #include "gui_support.h"
 #include "platform/dialogs.h"
+#include "platform/test_hooks.h"
 #include "platform/qtext.h"
 #include "platform/units.h"
 #include "runtime/text.h"
@@ -61,6 +62,7 @@ class SaveSheetTest : public QObject {
     Q_OBJECT
 
 private:
+    std::optional<pf::ScopedTestHooks> hooks;
     std::unique_ptr<app::MainWindow> w;
     QTemporaryDir dir;
     QStringList messages;
@@ -82,11 +84,12 @@ private slots:
         messages.clear();
         dialogsShown = 0;
         answer.reset();
-        pf::setMessageBoxHook([this](const pf::MessageBoxCall& c) {
+        hooks.emplace();
+        (*hooks)->messageBox = [this](const pf::MessageBoxCall& c) {
             QCOMPARE(c.caption, u8("信息："));
             messages << c.text;
-        });
-        pf::setSaveDialogHook([this](const pf::SaveFileDialog& d) {
+        };
+        (*hooks)->saveDialog = [this](const pf::SaveFileDialog& d) {
             ++dialogsShown;
             [&] {
                 QCOMPARE(d.title, u8("请输入要保存的文本文件名："));
@@ -94,12 +97,11 @@ private slots:
                 QCOMPARE(d.defaultSuffix, QStringLiteral("txt"));
             }();
             return answer;
-        });
+        };
     }
     void cleanup() {
-        pf::setMessageBoxHook({});
-        pf::setSaveDialogHook({});
         w.reset();
+        hooks.reset();
     }
 
     void savesEachArithmeticPageByteForByte_data() {
@@ -241,7 +243,7 @@ private slots:
     }
 
     void theRealDialogIsSetUpAsStored() {
-        pf::setSaveDialogHook({});
+        (*hooks)->saveDialog = {};
         w->SelectPage(0);
         setCounts(0, {"30"});
         const QString path = dir.filePath(QStringLiteral("real"));

@@ -1,0 +1,20 @@
+// Sound: RIFF WAVE clips played asynchronously from memory. A clip that starts does not stop
+// one that is still sounding; the player belongs to the program, so a sound started by a
+// window that then closes plays to its end. Without an audio device the program is silent
+// and nothing else changes.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace pf {
+
+struct SoundClip {
+    QString name;      // the clip's role, "StepSound"
+    QByteArray wave;   // the RIFF WAVE bytes
+};
+
+// Starts the clip and returns at once. A malformed clip plays nothing.
+void playSound(const SoundClip& clip);
+
+}  // namespace pf
