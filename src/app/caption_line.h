@@ -5,8 +5,8 @@
 namespace app {
 
 struct CaptionTick {
-    int top = 0;                // the label's top after the tick
-    bool nextCaption = false;   // the label restarted below the strip with the next caption
+    int top = 0;               // the label's top after the tick
+    bool nextCaption = false;  // the label restarted below the strip with the next caption
 };
 
 // One tick. `captionIndex` (1..4) and `pauseTicks` are the line's state and are updated.

@@ -1,5 +1,9 @@
 #include "app/globals.h"
 
+#include <string>
+
+#include "runtime/fatal.h"
+
 namespace app {
 
 std::vector<int> sheetOrder;
@@ -9,6 +13,13 @@ int captionPauseTicks = 0;
 
 namespace {
 int freeRuns = 0;
+}
+
+rt::Text& captionEntry(int entry) {
+    if (entry < 1 || std::size_t(entry) > captionTable.size()) {
+        rt::fatal("no entry " + std::to_string(entry) + " in the caption table");
+    }
+    return captionTable[std::size_t(entry - 1)];
 }
 
 void InitGlobals() {

@@ -12,6 +12,8 @@ extern std::vector<int> sheetOrder;
 // The captions of the scrolling caption line, entries 1 to 4 at indices 0 to 3.
 extern std::vector<rt::Text> captionTable;
 extern int captionIndex;
+// Entry 1..4 of captionTable; any other entry stops the program.
+rt::Text& captionEntry(int entry);
 extern int captionPauseTicks;
 
 void InitGlobals();

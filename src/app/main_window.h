@@ -2,21 +2,28 @@
 // minimise and close buttons, three pop-up menus under image buttons, a quick-print button,
 // the six-page tab control with the count rows, and the scrolling caption line.
 //
-// It is thin: its units come from the layout table (main_window_layout.cpp), and each event
-// runs the routine of the same name below. The question logic lives in worksheet/.
+// It is thin: its units come from the layout table (main_window_layout.cpp) and the count-row
+// table (count_rows.cpp), and each event runs the routine of the same name below. The question
+// logic lives in worksheet/.
 #pragma once
 
 #include <QMenu>
 #include <QTimer>
 #include <QWidget>
+#include <array>
+#include <vector>
 
 #include "platform/dialogs.h"
+#include "worksheet/counts.h"
+#include "worksheet/pages.h"
 #include "worksheet/question_list.h"
 
 class QComboBox;
 
 namespace pf {
 class CountBox;
+class ImageButton;
+class SuperMenu;
 class TabControl;
 class TransparentLabel;
 }  // namespace pf
@@ -30,13 +37,13 @@ public:
 
     // Start-up set-up, run once as the window's created event.
     void OnMainWindowCreated();
-    static void SetMainWindowStyle(QWidget* handle);
+    static void SetMainWindowStyle(QWidget* window);
 
     // Pages.
     void RefreshPageTitle();
-    void SelectPage(int page);
+    void SelectPage(ws::Page page);
     void SelectAllOnFocus(pf::CountBox* source);
-    int currentPage() const;
+    ws::Page currentPage() const;
 
     // Chrome.
     void DragMainWindow(int x, int y, int keys);
@@ -46,8 +53,8 @@ public:
     void PopUpPageMenu();
     void PopUpOutputMenu();
     void PopUpHelpMenu();
-    // Where a pop-up menu opens for the button of that name.
-    QPoint menuPoint(const char* buttonName) const;
+    // Where a pop-up menu opens for that button.
+    QPoint menuPoint(const QWidget* button) const;
 
     // Scrolling caption line.
     void ScrollCaptionTick();
@@ -55,9 +62,13 @@ public:
     // Worksheet output.
     void SaveSheetAsText();
 
+    // The counts of a worksheet page, each of its count boxes read once.
+    ws::Counts readCounts(ws::Page page) const;
+
     QMenu* pageMenu() const { return pageMenu_; }
     QMenu* outputMenu() const { return outputMenu_; }
     QMenu* helpMenu() const { return helpMenu_; }
+    // The menu item with that caption; a caption no menu holds stops the program.
     QAction* menuItem(const QString& caption) const;
     QTimer* captionTimer() const { return timer_; }
     const ws::QuestionList& questionList() const { return questions_; }
@@ -71,18 +82,28 @@ private:
     void buildMenus();
     void buildCountRows();
     void bindEvents();
-    rt::Text countBoxText(std::string_view boxName) const;
     // Shows the question list in the hidden combo box that holds it.
     void showQuestionList();
 
     QPixmap background_;
     pf::TabControl* tabs_ = nullptr;
+    pf::TransparentLabel* titleLabel_ = nullptr;
     pf::TransparentLabel* pageTitle_ = nullptr;
     pf::TransparentLabel* captionLabel_ = nullptr;
+    pf::ImageButton* minimiseButton_ = nullptr;
+    pf::ImageButton* closeButton_ = nullptr;
+    pf::ImageButton* pageMenuButton_ = nullptr;
+    pf::ImageButton* outputMenuButton_ = nullptr;
+    pf::ImageButton* helpMenuButton_ = nullptr;
+    pf::ImageButton* quickPrintButton_ = nullptr;
     QComboBox* questionBox_ = nullptr;
+    std::array<std::vector<pf::CountBox*>, 4> countBoxes_;  // by worksheet page, in row order
+    pf::SuperMenu* superMenu_ = nullptr;
     QMenu* pageMenu_ = nullptr;
     QMenu* outputMenu_ = nullptr;
     QMenu* helpMenu_ = nullptr;
+    QAction* saveItem_ = nullptr;
+    QAction* printItem_ = nullptr;
     QTimer* timer_ = nullptr;
     pf::SaveFileDialog saveDialog_{this};
     ws::QuestionList questions_;

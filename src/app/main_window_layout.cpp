@@ -1,5 +1,7 @@
 #include "app/main_window_layout.h"
 
+#include "resources/pictures.h"
+
 namespace app {
 
 namespace {
@@ -17,28 +19,24 @@ constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignVCenter;
 // clang-format off
 constexpr pf::UnitSpec kUnits[] = {
     {.name = "图形按钮_最小化", .kind = UnitKind::ImageButton, .x = 281, .y = 2, .w = 21, .h = 21,
-     .pictures = {":/pictures/minimise_normal.gif", ":/pictures/minimise_hover.gif"}, .transparent = 0xFFFFFF},
+     .pictures = {res::kMinimiseNormal, res::kMinimiseHover}, .transparent = 0xFFFFFF},
     {.name = "图形按钮_关闭窗口", .kind = UnitKind::ImageButton, .x = 305, .y = 2, .w = 21, .h = 21,
-     .pictures = {":/pictures/close_normal.gif", ":/pictures/close_hover.gif"}, .transparent = 0xFFFFFF},
+     .pictures = {res::kCloseNormal, res::kCloseHover}, .transparent = 0xFFFFFF},
     {.name = "透明标签_窗口标题", .kind = UnitKind::TransparentLabel, .x = 120, .y = 5, .w = 136, .h = 16,
      .text = "童算星V3.0", .font = kSong14, .fg = 0x000000, .align = kLeft},
     {.name = "图形按钮_题型菜单", .kind = UnitKind::ImageButton, .x = 17, .y = 42, .w = 74, .h = 22,
-     .pictures = {":/pictures/menu_page_normal.gif", ":/pictures/menu_page_hover.gif",
-                  ":/pictures/menu_page_pressed.gif"}},
+     .pictures = {res::kMenuPageNormal, res::kMenuPageHover, res::kMenuPagePressed}},
     {.name = "图形按钮_生成菜单", .kind = UnitKind::ImageButton, .x = 93, .y = 42, .w = 74, .h = 22,
-     .pictures = {":/pictures/menu_output_normal.gif", ":/pictures/menu_output_hover.gif",
-                  ":/pictures/menu_output_pressed.gif"}},
+     .pictures = {res::kMenuOutputNormal, res::kMenuOutputHover, res::kMenuOutputPressed}},
     {.name = "图形按钮_帮助菜单", .kind = UnitKind::ImageButton, .x = 169, .y = 42, .w = 74, .h = 22,
-     .pictures = {":/pictures/menu_help_normal.gif", ":/pictures/menu_help_hover.gif",
-                  ":/pictures/menu_help_pressed.gif"}},
+     .pictures = {res::kMenuHelpNormal, res::kMenuHelpHover, res::kMenuHelpPressed}},
     {.name = "图形按钮_快捷打印", .kind = UnitKind::ImageButton, .x = 249, .y = 43, .w = 22, .h = 22,
-     .pictures = {":/pictures/quick_print_normal.gif", ":/pictures/quick_print_hover.gif",
-                  ":/pictures/quick_print_pressed.gif"}},
+     .pictures = {res::kQuickPrintNormal, res::kQuickPrintHover, res::kQuickPrintPressed}},
     {.name = "透明标签_题型说明", .kind = UnitKind::TransparentLabel, .x = 43, .y = 76, .w = 286, .h = 16,
      .text = "题型设置（总数：30题）", .font = kSong10, .fg = 0xFFFFFF, .align = kCentred},
     {.name = "选择夹1", .kind = UnitKind::TabControl, .x = 17, .y = 103, .w = 336, .h = 272},
     {.name = "画板_状态条", .kind = UnitKind::DrawPanel, .x = 37, .y = 378, .w = 306, .h = 15,
-     .pictures = {":/pictures/status_strip.gif"}},
+     .pictures = {res::kStatusStrip}},
     {.name = "透明标签_滚动条", .kind = UnitKind::TransparentLabel, .parent = "画板_状态条",
      .x = 0, .y = 0, .w = 306, .h = 16, .text = kCreditLine, .fg = 0x0000FF, .align = kCentred},
     {.name = "组合框1", .kind = UnitKind::ComboBox, .x = 32, .y = 199, .w = 152, .h = 20,
@@ -48,7 +46,7 @@ constexpr pf::UnitSpec kUnits[] = {
 
     // The about page.
     {.name = "图片框1", .kind = UnitKind::PictureBox, .parent = "选择夹1", .page = 4,
-     .x = 23, .y = 16, .w = 33, .h = 33, .pictures = {kIconPicture}},
+     .x = 23, .y = 16, .w = 33, .h = 33, .pictures = {res::kIcon}},
     {.name = "标签23", .kind = UnitKind::Label, .parent = "选择夹1", .page = 4,
      .x = 103, .y = 4, .w = 176, .h = 32, .text = "星答乐园", .font = kSong15Bold, .fg = 0x0000FF,
      .bg = kPageGrey, .align = kLeft},
@@ -69,8 +67,20 @@ constexpr pf::UnitSpec kUnits[] = {
 };
 // clang-format on
 
+constexpr PageLook kPageLooks[] = {
+    {"题型设置 － 加减法计算（总数：30题）", true, true, true},
+    {"题型设置 － 乘除法计算（总数：30题）", true, true, true},
+    {"题型设置 － 简单竖式（总数：30题）", true, true, true},
+    {"题型设置 － 看钟面识时间（总数：10题）", false, true, true},
+    {"", false, false, false},
+    {"使用帮助", false, false, false},
+};
+static_assert(std::size(kPageLooks) == ws::kPageCount);
+
 }  // namespace
 
 std::span<const pf::UnitSpec> mainWindowUnits() { return kUnits; }
+
+const PageLook& pageLook(ws::Page page) { return kPageLooks[int(ws::pageAt(int(page)))]; }
 
 }  // namespace app

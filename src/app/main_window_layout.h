@@ -4,14 +4,12 @@
 #include <span>
 
 #include "platform/layout.h"
+#include "worksheet/pages.h"
 
 namespace app {
 
 inline constexpr int kMainWidth = 373;
 inline constexpr int kMainHeight = 404;
-inline constexpr const char* kShapePicture = ":/pictures/main_shape.gif";
-inline constexpr const char* kBackgroundPicture = ":/pictures/main_background.gif";
-inline constexpr const char* kIconPicture = ":/pictures/icon.png";
 
 // The units on the window itself and on the about and help pages, parents before children.
 std::span<const pf::UnitSpec> mainWindowUnits();
@@ -24,22 +22,15 @@ inline constexpr const char* kCreditLine = "童算星：出一张口算卷，玩
 inline constexpr const char* kAboutText =
     "童算星V3.0\n\n为小学一、二年级的孩子出口算练习卷，也陪他们在星答乐园里做算术小游戏。";
 
-// The 生成 items and the page title line, by page (0..5).
+// The 生成 items and the page title line of a page. On a worksheet page the focus then goes
+// to the page's first count box.
 struct PageLook {
     const char* title;
     bool saveEnabled;
     bool printEnabled;
     bool quickPrintShown;
-    const char* focusBox;  // nullptr: the focus stays where it is
 };
-inline constexpr PageLook kPageLooks[6] = {
-    {"题型设置 － 加减法计算（总数：30题）", true, true, true, "编辑框1"},
-    {"题型设置 － 乘除法计算（总数：30题）", true, true, true, "编辑框21"},
-    {"题型设置 － 简单竖式（总数：30题）", true, true, true, "编辑框31"},
-    {"题型设置 － 看钟面识时间（总数：10题）", false, true, true, "编辑框41"},
-    {"", false, false, false, nullptr},
-    {"使用帮助", false, false, false, nullptr},
-};
+const PageLook& pageLook(ws::Page page);
 
 // Menu item captions that the code refers to.
 inline constexpr const char* kSaveItem = "生成到文本(&T)";

@@ -6,9 +6,9 @@
 #include <cstdlib>
 
 #include "app/globals.h"
-#include "app/main_window.h"
 #include "platform/fonts.h"
 #include "platform/program.h"
+#include "platform/translations.h"
 
 namespace app {
 
@@ -22,9 +22,10 @@ void startUpMessageHandler(QtMsgType type, const QMessageLogContext&, const QStr
     const QByteArray local = msg.toLocal8Bit();
     std::fprintf(stderr, "%s\n", local.constData());
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "载入启动窗口失败\n"
-                             "童算星: 无法打开程序窗口（没有可用的图形显示）。\n"
-                             "mathdrill: cannot open its window: no graphical display is available.\n");
+        std::fprintf(stderr,
+                     "载入启动窗口失败\n"
+                     "童算星: 无法打开程序窗口（没有可用的图形显示）。\n"
+                     "mathdrill: cannot open its window: no graphical display is available.\n");
         std::fflush(stderr);
         std::_Exit(kCannotStart & 0xFF);
     }
@@ -36,14 +37,19 @@ int RunProgram(int argc, char** argv) {
     QtMessageHandler previous = qInstallMessageHandler(startUpMessageHandler);
     QApplication application(argc, argv);
     qInstallMessageHandler(previous);
+    const std::unique_ptr<MainWindow> window = StartProgram();
+    return pf::runMessageLoop();
+}
+
+std::unique_ptr<MainWindow> StartProgram() {
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     pf::installFonts();
-
+    pf::installTranslations();
     InitGlobals();
     pf::registerCleanup(FreeGlobals);
-    MainWindow window;
-    window.show();
-    return pf::runMessageLoop();
+    auto window = std::make_unique<MainWindow>();
+    window->show();
+    return window;
 }
 
 }  // namespace app

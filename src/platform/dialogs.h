@@ -3,9 +3,8 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
-#include <functional>
-#include <optional>
 
 class QWidget;
 
@@ -15,14 +14,17 @@ namespace pf {
 // another is given, modal to the whole program. Returns when it is dismissed.
 void messageBox(const QString& text, const QString& caption = QStringLiteral("信息："));
 
+class SaveNameDialog;
+
 // The save-file common dialog. `filter` is written "description|pattern" as the layouts store
 // it; `defaultSuffix` is added to a name typed without one; choosing an existing file asks
-// before replacing it; the folder of a typed name must exist. The dialog on screen carries
-// this object's name.
+// before replacing it, about the name that will be written; the folder of a typed name must
+// exist. The dialog on screen carries this object's name; one dialog serves every showing.
 class SaveFileDialog : public QObject {
     Q_OBJECT
 public:
-    explicit SaveFileDialog(QObject* owner = nullptr) : QObject(owner) {}
+    explicit SaveFileDialog(QObject* owner = nullptr);
+    ~SaveFileDialog() override;
 
     QString title;
     QString filter;
@@ -31,6 +33,13 @@ public:
 
     // True when the user confirmed a name, false when the user cancelled.
     bool show(QWidget* parent = nullptr);
+
+    // The name written for a typed name: the default suffix added when the name has none
+    // ("sheet" becomes "sheet.txt", "sheet." becomes "sheet..txt").
+    QString withDefaultSuffix(const QString& path) const;
+
+private:
+    QPointer<SaveNameDialog> dialog_;
 };
 
 // "description|pattern" pairs as a Qt name filter: "图片|*.gif;*.png" gives

@@ -3,8 +3,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <string>
 
 #include "platform/units.h"
+#include "runtime/fatal.h"
 
 namespace pf {
 
@@ -15,14 +17,15 @@ QPixmap picture(const char* path) { return path ? QPixmap(QString::fromUtf8(path
 QWidget* parentOf(QWidget* window, const UnitSpec& s) {
     if (!s.parent) return window;
     QWidget* p = unit<QWidget>(window, s.parent);
-    if (auto* tabs = qobject_cast<TabControl*>(p); tabs && s.page >= 0) {
-        tabs->ensurePages(s.page + 1);
-        return tabs->widget(s.page);
-    }
-    return p ? p : window;
+    if (s.page < 0) return p;
+    auto* tabs = qobject_cast<TabControl*>(p);
+    if (!tabs) rt::fatal(std::string("unit ") + s.name + ": " + s.parent + " has no pages");
+    tabs->ensurePages(s.page + 1);
+    return tabs->widget(s.page);
 }
 
-void setColours(QWidget* w, const UnitSpec& s, QPalette::ColorRole textRole, QPalette::ColorRole bgRole) {
+void setColours(QWidget* w, const UnitSpec& s, QPalette::ColorRole textRole,
+                QPalette::ColorRole bgRole) {
     QPalette pal = w->palette();
     pal.setColor(textRole, QColor::fromRgb(QRgb(s.fg)));
     if (s.bg != kNoColour) pal.setColor(bgRole, QColor::fromRgb(QRgb(s.bg)));
@@ -35,7 +38,8 @@ QWidget* make(const UnitSpec& s, QWidget* parent) {
         case UnitKind::ImageButton: {
             auto* b = new ImageButton(parent);
             b->resize(s.w, s.h);
-            if (s.transparent != kNoColour) b->setTransparentColor(QColor::fromRgb(QRgb(s.transparent)));
+            if (s.transparent != kNoColour)
+                b->setTransparentColor(QColor::fromRgb(QRgb(s.transparent)));
             b->setPictures(picture(s.pictures[0]), picture(s.pictures[1]), picture(s.pictures[2]),
                            picture(s.pictures[3]));
             return b;
@@ -60,6 +64,7 @@ QWidget* make(const UnitSpec& s, QWidget* parent) {
             return new TabControl(parent);
         case UnitKind::DrawPanel: {
             auto* d = new DrawPanel(parent);
+            if (s.bg != kNoColour) d->setBackground(QColor::fromRgb(QRgb(s.bg)));
             d->setPicture(picture(s.pictures[0]));
             return d;
         }
@@ -90,16 +95,20 @@ QWidget* make(const UnitSpec& s, QWidget* parent) {
             return c;
         }
     }
-    return nullptr;
+    rt::fatal(std::string("unit ") + s.name + " has no kind");
 }
 
 }  // namespace
+
+void missingUnit(const QObject* window, const char* name, const char* kind) {
+    rt::fatal(std::string("no unit ") + name + " (" + kind + ") in " +
+              window->metaObject()->className() + " " + window->objectName().toStdString());
+}
 
 void buildUnits(QWidget* window, std::span<const UnitSpec> units) {
     for (const UnitSpec& s : units) {
         QWidget* parent = parentOf(window, s);
         QWidget* w = make(s, parent);
-        if (!w) continue;
         w->setObjectName(QString::fromUtf8(s.name));
         w->setFont(makeFont(s.font));
         w->setGeometry(s.x, s.y, s.w, s.h);

@@ -30,7 +30,7 @@ struct UnitSpec {
     const char* parent = nullptr;  // nullptr: the window itself
     int page = -1;                 // parent is a tab control: the page the unit sits on
     int x = 0, y = 0, w = 0, h = 0;
-    const char* text = "";         // UTF-8
+    const char* text = "";  // UTF-8
     FontSpec font = kDefaultFont;
     int fg = 0x000000;
     int bg = kNoColour;
@@ -38,17 +38,25 @@ struct UnitSpec {
     bool raised = false;
     bool wrap = false;
     bool hidden = false;
-    const char* pictures[4] = {nullptr, nullptr, nullptr, nullptr};  // normal, hover, pressed, disabled
-    int transparent = kNoColour;   // image buttons: the colour cut out of their shape
+    const char* pictures[4] = {nullptr, nullptr, nullptr,
+                               nullptr};  // normal, hover, pressed, disabled
+    int transparent = kNoColour;          // image buttons: the colour cut out of their shape
 };
 
-// Builds the units in table order (a parent must come before its children).
+// Builds the units in table order. A parent must come before its children: a row whose
+// parent is not there, or whose page the parent does not have, stops the program.
 void buildUnits(QWidget* window, std::span<const UnitSpec> units);
 
-// The unit of that name inside the window.
+// Stops the program: no unit of that name and kind in the window.
+[[noreturn]] void missingUnit(const QObject* window, const char* name, const char* kind);
+
+// The unit of that name inside the window. A name that is not there, or a unit of another
+// kind, stops the program with a message naming it: a misspelt name cannot go unnoticed.
 template <typename T>
-T* unit(const QWidget* window, const char* name) {
-    return window->findChild<T*>(QString::fromUtf8(name));
+T* unit(const QObject* window, const char* name) {
+    T* u = window->findChild<T*>(QString::fromUtf8(name));
+    if (!u) missingUnit(window, name, T::staticMetaObject.className());
+    return u;
 }
 
 }  // namespace pf

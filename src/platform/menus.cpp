@@ -15,7 +15,7 @@ QMenu::separator { height: 1px; background: #C7D5F0; margin: 3px 4px 3px 26px; }
 )";
 }  // namespace
 
-void applyMenuLook(QMenu* menu) { menu->setStyleSheet(QString::fromUtf8(kMenuStyle)); }
+void SuperMenu::ownerDraw(QMenu* menu) const { menu->setStyleSheet(QString::fromUtf8(kMenuStyle)); }
 
 void popUpMenu(QMenu* menu, QPoint screenPoint) {
     if (const auto& hook = testHooks().popUpMenu) {

@@ -41,12 +41,14 @@ void exitProgram(int code) {
 void setUpVisualStyle(int setting) {
     // The one setting the program uses asks for the themed look of the controls.
     // Setting a style repolishes every widget, so only when another one is in place.
-    if (setting == 2 && QApplication::style()->name().compare(u"fusion", Qt::CaseInsensitive) != 0) {
-        if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(style);
+    if (setting == 2 &&
+        QApplication::style()->name().compare(u"fusion", Qt::CaseInsensitive) != 0) {
+        if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion")))
+            QApplication::setStyle(style);
     }
 }
 
-void attachTooltip(QWidget* unit, const QString& text, bool, bool) { unit->setToolTip(text); }
+void attachTooltip(QWidget* unit, const QString& text) { unit->setToolTip(text); }
 
 void setTooltipColor(unsigned rgb) {
     QPalette p = QToolTip::palette();

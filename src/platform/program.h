@@ -26,7 +26,7 @@ void exitProgram(int code);
 void setUpVisualStyle(int setting);
 
 // Tooltips on a unit, and the tooltip colour (the colour of the tooltip's text).
-void attachTooltip(QWidget* unit, const QString& text, bool balloon, bool centred);
+void attachTooltip(QWidget* unit, const QString& text);
 void setTooltipColor(unsigned rgb);
 
 }  // namespace pf

@@ -10,8 +10,8 @@
 namespace pf {
 
 struct SoundClip {
-    QString name;      // the clip's role, "StepSound"
-    QByteArray wave;   // the RIFF WAVE bytes
+    QString name;     // the clip's role, "StepSound"
+    QByteArray wave;  // the RIFF WAVE bytes
 };
 
 // Starts the clip and returns at once. A malformed clip plays nothing.

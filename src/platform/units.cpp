@@ -1,12 +1,11 @@
 #include "platform/units.h"
 
-#include <limits>
-
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QTabBar>
+#include <limits>
 
 #include "platform/window.h"
 
@@ -136,7 +135,8 @@ void Label::setGradient(std::vector<QColor> colours, Qt::Orientation o) {
 void Label::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (gradient_.size() >= 2) {
-        const QPointF end = gradientOrientation_ == Qt::Horizontal ? QPointF(width(), 0) : QPointF(0, height());
+        const QPointF end =
+            gradientOrientation_ == Qt::Horizontal ? QPointF(width(), 0) : QPointF(0, height());
         QLinearGradient g(QPointF(0, 0), end);
         for (size_t i = 0; i < gradient_.size(); ++i) {
             g.setColorAt(double(i) / double(gradient_.size() - 1), gradient_[i]);
@@ -199,7 +199,10 @@ void CountBox::paintEvent(QPaintEvent* e) {
 QString CountBox::keepTyped(const QString& typed) {
     QString kept;
     for (const QChar c : typed) {
-        if (c.unicode() < 32 || (c >= u'0' && c <= u'9') || c == u'-') kept += c;
+        // Control characters are editing keys, not typed text: Backspace, and Delete, which
+        // X11 sends with the text "\x7f".
+        if (c.category() == QChar::Other_Control || (c >= u'0' && c <= u'9') || c == u'-')
+            kept += c;
     }
     return kept;
 }
@@ -209,7 +212,8 @@ void CountBox::keyPressEvent(QKeyEvent* e) {
     // those keys are shortcuts such as Ctrl+V. Ctrl+Alt (AltGr) and the rest do type, so
     // they go through the filter.
     const Qt::KeyboardModifiers held = e->modifiers() & ~Qt::KeypadModifier;
-    const bool shortcut = held == Qt::ControlModifier || held == (Qt::ControlModifier | Qt::ShiftModifier);
+    const bool shortcut =
+        held == Qt::ControlModifier || held == (Qt::ControlModifier | Qt::ShiftModifier);
     const QString kept = keepTyped(e->text());
     if (shortcut || kept == e->text()) {
         QLineEdit::keyPressEvent(e);
@@ -287,8 +291,14 @@ void DrawPanel::setPicture(QPixmap p) {
     update();
 }
 
+void DrawPanel::setBackground(const QColor& c) {
+    background_ = c;
+    update();
+}
+
 void DrawPanel::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    if (background_.isValid()) p.fillRect(rect(), background_);
     p.drawPixmap(0, 0, picture_);
 }
 

@@ -27,7 +27,8 @@ public:
     enum class State { Normal, Hover, Pressed, Disabled };
 
     explicit ImageButton(QWidget* parent = nullptr);
-    void setPictures(QPixmap normal, QPixmap hover = {}, QPixmap pressed = {}, QPixmap disabled = {});
+    void setPictures(QPixmap normal, QPixmap hover = {}, QPixmap pressed = {},
+                     QPixmap disabled = {});
     void setTransparentColor(std::optional<QColor> c);
     State state() const;
     const QPixmap& currentPicture() const;
@@ -90,9 +91,9 @@ public:
     explicit TransparentLabel(QWidget* parent = nullptr);
 };
 
-// A one-line number box. Typed characters other than 0-9 and "-" are dropped; control
-// characters (Backspace, the clipboard shortcuts) keep their effect, so a paste is not
-// filtered. Its got-focus event goes to its own handler, or to another box's handler once
+// A one-line number box. Typed characters other than 0-9 and "-" are dropped; editing keys
+// (Backspace, Delete, the arrows, the clipboard shortcuts) keep their effect, so a paste is
+// not filtered. Its got-focus event goes to its own handler, or to another box's handler once
 // its events are routed there; the handler learns which box raised it.
 class CountBox : public QLineEdit {
     Q_OBJECT
@@ -138,18 +139,20 @@ private:
     bool settingFromCode_ = false;
 };
 
-// A panel showing a picture; its children are cut at its edges.
+// A panel showing a picture over its background colour; its children are cut at its edges.
 class DrawPanel : public QWidget {
     Q_OBJECT
 public:
     explicit DrawPanel(QWidget* parent = nullptr);
     void setPicture(QPixmap p);
+    void setBackground(const QColor& c);
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
     QPixmap picture_;
+    QColor background_;  // invalid: none
 };
 
 }  // namespace pf

@@ -38,7 +38,8 @@ void centreOnScreen(QWidget* window) {
     QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
     const QRect s = screen->geometry();
-    window->move(s.x() + (s.width() - window->width()) / 2, s.y() + (s.height() - window->height()) / 2);
+    window->move(s.x() + (s.width() - window->width()) / 2,
+                 s.y() + (s.height() - window->height()) / 2);
 }
 
 namespace {
@@ -114,28 +115,11 @@ void minimise(QWidget* window) {
     if (window->isVisible()) window->showMinimized();
 }
 
-std::uint32_t windowLong(QWidget* window, int index) {
-    if (index != kStyleIndex) return 0;
-    const Qt::WindowFlags f = window->windowFlags();
-    std::uint32_t word = 0;
-    if (!f.testFlag(Qt::FramelessWindowHint)) word |= kStyleCaption;
-    if (f.testFlag(Qt::WindowSystemMenuHint)) word |= kStyleSysMenu;
-    if (f.testFlag(Qt::WindowMinimizeButtonHint)) word |= kStyleMinimizeBox;
-    if (f.testFlag(Qt::WindowMaximizeButtonHint)) word |= kStyleMaximizeBox;
-    return word;
-}
-
-void setWindowLong(QWidget* window, int index, std::uint32_t value) {
-    if (index != kStyleIndex) return;
-    Qt::WindowFlags f = window->windowFlags();
-    f.setFlag(Qt::WindowSystemMenuHint, value & kStyleSysMenu);
-    f.setFlag(Qt::WindowMinimizeButtonHint, value & kStyleMinimizeBox);
-    f.setFlag(Qt::WindowMaximizeButtonHint, value & kStyleMaximizeBox);
-    if (f != window->windowFlags()) {
-        const bool visible = window->isVisible();
-        window->setWindowFlags(f);
-        if (visible) window->show();
-    }
+void addSystemMenu(QWidget* window) {
+    if (window->windowFlags().testFlag(Qt::WindowSystemMenuHint)) return;
+    const bool visible = window->isVisible();
+    window->setWindowFlag(Qt::WindowSystemMenuHint, true);
+    if (visible) window->show();
 }
 
 }  // namespace pf

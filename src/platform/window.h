@@ -1,12 +1,11 @@
 // Window-level operations: shaping a window from a picture, centring, the caption-drag
-// move, minimising, and the window's style word.
+// move, minimising, and the system menu.
 #pragma once
 
 #include <QBitmap>
 #include <QColor>
 #include <QImage>
 #include <QWidget>
-#include <cstdint>
 
 namespace pf {
 
@@ -31,13 +30,7 @@ bool captionDragActive();
 
 void minimise(QWidget* window);
 
-// The window's style word, with the bits the program reads and writes.
-inline constexpr std::uint32_t kStyleSysMenu = 0x00080000;
-inline constexpr std::uint32_t kStyleMinimizeBox = 0x00020000;
-inline constexpr std::uint32_t kStyleMaximizeBox = 0x00010000;
-inline constexpr std::uint32_t kStyleCaption = 0x00C00000;
-inline constexpr int kStyleIndex = -16;
-std::uint32_t windowLong(QWidget* window, int index);
-void setWindowLong(QWidget* window, int index, std::uint32_t value);
+// Gives a borderless window the system menu (the window manager's menu of the window).
+void addSystemMenu(QWidget* window);
 
 }  // namespace pf

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 
+#include "runtime/fatal.h"
 #include "runtime/number.h"
 
 namespace ws {
@@ -26,13 +28,21 @@ double loopMade(double wanted) {
 
 }  // namespace
 
-double countOf(const SubKind& kind, const BoxReader& read) { return rt::num(read(kind.countBox)); }
+double countOf(Page page, const Counts& counts, int row) {
+    if (counts.size() != subKindsOf(page).size()) {
+        rt::fatal("page " + std::to_string(int(page)) + " has " +
+                  std::to_string(subKindsOf(page).size()) + " counts, not " +
+                  std::to_string(counts.size()));
+    }
+    subKind(page, row);  // stops on a row outside the page
+    return counts[std::size_t(row - 1)];
+}
 
-std::optional<rt::Text> CheckCounts(int page, const BoxReader& read) {
+std::optional<rt::Text> CheckCounts(Page page, const Counts& counts) {
     const auto kinds = subKindsOf(page);
     if (kinds.empty()) return std::nullopt;
     double sum = 0.0;
-    for (const SubKind& k : kinds) sum += countOf(k, read);
+    for (int row = 1; row <= int(kinds.size()); ++row) sum += countOf(page, counts, row);
     const int total = pageTotal(page);
     // Written so that a sum that is not a number fails too.
     if (std::fabs(sum - total) <= rt::kTolerance) return std::nullopt;
@@ -65,15 +75,15 @@ Planned plannedQuestions(LoopShape shape, double n) {
     return {kNever, kNever};
 }
 
-bool withinCapacity(const SubKindRules& rules, double n) {
-    const Planned p = plannedQuestions(rules.shape, n);
-    const double secondCapacity = rules.shape == LoopShape::Plain ? 0.0 : rules.secondCapacity;
-    return p.first <= rules.firstCapacity && p.second <= secondCapacity;
+bool withinCapacity(const SubKind& kind, double n) {
+    const Planned p = plannedQuestions(kind.shape, n);
+    const double secondCapacity = kind.shape == LoopShape::Plain ? 0.0 : kind.secondCapacity;
+    return p.first <= kind.firstCapacity && p.second <= secondCapacity;
 }
 
-long long largestAcceptedCount(const SubKindRules& rules) {
+long long largestAcceptedCount(const SubKind& kind) {
     long long n = 0;
-    while (withinCapacity(rules, static_cast<double>(n + 1))) ++n;
+    while (withinCapacity(kind, static_cast<double>(n + 1))) ++n;
     return n;
 }
 
@@ -82,11 +92,12 @@ rt::Text capacityMessage(const SubKind& kind, long long made) {
            rt::gbk("道不同的题目，请重新设置题目数量。");
 }
 
-std::optional<rt::Text> CheckCapacity(int page, const BoxReader& read) {
-    for (const SubKind& k : subKindsOf(page)) {
-        const SubKindRules& rules = rulesOf(page, k.row);
-        if (!withinCapacity(rules, countOf(k, read))) {
-            return capacityMessage(k, largestAcceptedCount(rules));
+std::optional<rt::Text> CheckCapacity(Page page, const Counts& counts) {
+    const auto kinds = subKindsOf(page);
+    for (int row = 1; row <= int(kinds.size()); ++row) {
+        const SubKind& k = kinds[std::size_t(row - 1)];
+        if (!withinCapacity(k, countOf(page, counts, row))) {
+            return capacityMessage(k, largestAcceptedCount(k));
         }
     }
     return std::nullopt;

@@ -3,32 +3,28 @@
 // so one box can ask for more than its sub-kind can make; the loop would never end).
 #pragma once
 
-#include <functional>
 #include <optional>
-#include <string_view>
+#include <vector>
 
 #include "runtime/text.h"
 #include "worksheet/pages.h"
-#include "worksheet/sub_kind_rules.h"
 
 namespace ws {
 
-// A count box's content (GBK), by the box's object name.
-using BoxReader = std::function<rt::Text(std::string_view countBoxName)>;
-
-// The count of a sub-kind: its box read with num.
-double countOf(const SubKind& kind, const BoxReader& read);
+// The counts of a page's sub-kinds in row order, each its count box read with num. The window
+// reads them where a command needs them; nothing keeps them past the command.
+using Counts = std::vector<double>;
 
 // The counts of `page` must add up to the page's total within 1e-7; otherwise the message
 // "请确保各个类型的题目总数等于30。" (or 10 on the clock page), GBK. Pages without count boxes
 // have nothing to check.
-std::optional<rt::Text> CheckCounts(int page, const BoxReader& read);
+std::optional<rt::Text> CheckCounts(Page page, const Counts& counts);
 
 // Refuses, before anything is drawn, a count that asks a sub-kind (or one phase or shape of
 // it) for more questions than its rule can make. The first offender in row order is named:
 // "“<label>”最多只能出<N>道不同的题目，请重新设置题目数量。" with N the largest whole count
 // that sub-kind accepts. GBK.
-std::optional<rt::Text> CheckCapacity(int page, const BoxReader& read);
+std::optional<rt::Text> CheckCapacity(Page page, const Counts& counts);
 
 // The same message for `made` questions (also used when generation runs dry).
 rt::Text capacityMessage(const SubKind& kind, long long made);
@@ -44,9 +40,13 @@ struct Planned {
 Planned plannedQuestions(LoopShape shape, double n);
 
 // Whether count n stays within the sub-kind's capacities.
-bool withinCapacity(const SubKindRules& rules, double n);
+bool withinCapacity(const SubKind& kind, double n);
 
 // The largest whole count the sub-kind accepts.
-long long largestAcceptedCount(const SubKindRules& rules);
+long long largestAcceptedCount(const SubKind& kind);
+
+// The count of row `row` (1-based); a Counts that does not have one for every row of the page
+// stops the program.
+double countOf(Page page, const Counts& counts, int row);
 
 }  // namespace ws

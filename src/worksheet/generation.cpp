@@ -15,9 +15,7 @@ enum class Step { Added, Refused, RanDry };
 // One generator run: the list it fills and, per rule, how far the run-dry check has looked.
 class Run {
 public:
-    Run(const BoxReader& read, QuestionList& list) : read_(read), list_(list) {}
-
-    double count(const SubKind& kind) const { return countOf(kind, read_); }
+    explicit Run(QuestionList& list) : list_(list) {}
 
     // Draws one candidate with `rule` and adds it when the list accepts it. After a run of
     // refusals it checks whether any text of the rule is still accepted; if none is, the
@@ -46,7 +44,6 @@ private:
         return false;
     }
 
-    const BoxReader& read_;
     QuestionList& list_;
     RandomDraw draw_;
     std::array<std::size_t, kRuleCount> cursor_{};
@@ -56,13 +53,12 @@ GenerationResult ranDry(const SubKind& kind, long long made) {
     return {false, capacityMessage(kind, made)};
 }
 
-// The loop, with every count read afresh on each pass.
-GenerationResult runPlain(Run& run, const SubKind& kind, RuleId rule) {
+GenerationResult runPlain(Run& run, const SubKind& kind, double wanted) {
     rt::SeedRandom();
     int made = 0;
     int refusals = 0;
-    while (!rt::ge(made, run.count(kind))) {
-        const Step s = run.attempt(rule, refusals);
+    while (!rt::ge(made, wanted)) {
+        const Step s = run.attempt(kind.first, refusals);
         if (s == Step::Added) ++made;
         if (s == Step::RanDry) return ranDry(kind, made);
     }
@@ -71,14 +67,14 @@ GenerationResult runPlain(Run& run, const SubKind& kind, RuleId rule) {
 
 // Page 0 row 1: a fixed number of additions, then subtractions up to the count; skipped
 // whole, seeding included, when the count is not above 0.
-GenerationResult runSplit(Run& run, const SubKind& kind, const SubKindRules& rules) {
-    if (!rt::gt(run.count(kind), 0.0)) return {};
+GenerationResult runSplit(Run& run, const SubKind& kind, double wanted) {
+    if (!rt::gt(wanted, 0.0)) return {};
     rt::SeedRandom();
     int made = 0;
     int refusals = 0;
-    const double additions = rt::intOf(std::floor(run.count(kind) / 2.0) + 1.0);
+    const double additions = rt::intOf(std::floor(wanted / 2.0) + 1.0);
     while (made < additions) {
-        const Step s = run.attempt(rules.first, refusals);
+        const Step s = run.attempt(kind.first, refusals);
         if (s == Step::Added) ++made;
         if (s == Step::RanDry) return ranDry(kind, made);
     }
@@ -86,8 +82,8 @@ GenerationResult runSplit(Run& run, const SubKind& kind, const SubKindRules& rul
     rt::SeedRandom();
     made = 0;
     refusals = 0;
-    while (!rt::ge(made, run.count(kind) - additions)) {
-        const Step s = run.attempt(rules.second, refusals);
+    while (!rt::ge(made, wanted - additions)) {
+        const Step s = run.attempt(kind.second, refusals);
         if (s == Step::Added) ++made;
         if (s == Step::RanDry) return ranDry(kind, madeAdditions + made);
     }
@@ -96,13 +92,13 @@ GenerationResult runSplit(Run& run, const SubKind& kind, const SubKindRules& rul
 
 // Page 0 row 3: each pass picks its shape from how many this sub-kind has made, so a refused
 // candidate is drawn again in the same shape.
-GenerationResult runShaped(Run& run, const SubKind& kind, const SubKindRules& rules) {
+GenerationResult runShaped(Run& run, const SubKind& kind, double wanted) {
     rt::SeedRandom();
     int made = 0;
     int refusals = 0;
-    while (!rt::ge(made, run.count(kind))) {
-        const double h = rt::idiv(run.count(kind), 2.0);
-        const RuleId rule = rt::gt(made, h) ? rules.second : rules.first;
+    const double h = rt::idiv(wanted, 2.0);
+    while (!rt::ge(made, wanted)) {
+        const RuleId rule = rt::gt(made, h) ? kind.second : kind.first;
         const Step s = run.attempt(rule, refusals);
         if (s == Step::Added) ++made;
         if (s == Step::RanDry) return ranDry(kind, made);
@@ -110,21 +106,23 @@ GenerationResult runShaped(Run& run, const SubKind& kind, const SubKindRules& ru
     return {};
 }
 
-GenerationResult generatePage(int page, const BoxReader& read, QuestionList& list) {
-    if (auto refusal = CheckCapacity(page, read)) return {false, std::move(*refusal)};
-    Run run(read, list);
-    for (const SubKind& kind : subKindsOf(page)) {
-        const SubKindRules& rules = rulesOf(page, kind.row);
+GenerationResult generatePage(Page page, const Counts& counts, QuestionList& list) {
+    if (auto refusal = CheckCapacity(page, counts)) return {false, std::move(*refusal)};
+    Run run(list);
+    const auto kinds = subKindsOf(page);
+    for (int row = 1; row <= int(kinds.size()); ++row) {
+        const SubKind& kind = kinds[std::size_t(row - 1)];
+        const double wanted = countOf(page, counts, row);
         GenerationResult r;
-        switch (rules.shape) {
+        switch (kind.shape) {
             case LoopShape::Plain:
-                r = runPlain(run, kind, rules.first);
+                r = runPlain(run, kind, wanted);
                 break;
             case LoopShape::Split:
-                r = runSplit(run, kind, rules);
+                r = runSplit(run, kind, wanted);
                 break;
             case LoopShape::Shaped:
-                r = runShaped(run, kind, rules);
+                r = runShaped(run, kind, wanted);
                 break;
         }
         if (!r.ok) return r;
@@ -134,35 +132,37 @@ GenerationResult generatePage(int page, const BoxReader& read, QuestionList& lis
 
 }  // namespace
 
-GenerationResult GenerateAddSubQuestions(const BoxReader& read, QuestionList& list) {
-    return generatePage(0, read, list);
+GenerationResult GenerateAddSubQuestions(const Counts& counts, QuestionList& list) {
+    return generatePage(Page::AddSub, counts, list);
 }
 
-GenerationResult GenerateMulDivQuestions(const BoxReader& read, QuestionList& list) {
-    return generatePage(1, read, list);
+GenerationResult GenerateMulDivQuestions(const Counts& counts, QuestionList& list) {
+    return generatePage(Page::MulDiv, counts, list);
 }
 
-GenerationResult GenerateColumnQuestions(const BoxReader& read, QuestionList& list) {
-    return generatePage(2, read, list);
+GenerationResult GenerateColumnQuestions(const Counts& counts, QuestionList& list) {
+    return generatePage(Page::Column, counts, list);
 }
 
-GenerationResult GenerateClockQuestions(const BoxReader& read, QuestionList& list) {
-    return generatePage(kClockPage, read, list);
+GenerationResult GenerateClockQuestions(const Counts& counts, QuestionList& list) {
+    return generatePage(Page::Clock, counts, list);
 }
 
-GenerationResult GenerateForPage(int page, const BoxReader& read, QuestionList& list) {
+GenerationResult GenerateForPage(Page page, const Counts& counts, QuestionList& list) {
     switch (page) {
-        case 0:
-            return GenerateAddSubQuestions(read, list);
-        case 1:
-            return GenerateMulDivQuestions(read, list);
-        case 2:
-            return GenerateColumnQuestions(read, list);
-        case kClockPage:
-            return GenerateClockQuestions(read, list);
-        default:
+        case Page::AddSub:
+            return GenerateAddSubQuestions(counts, list);
+        case Page::MulDiv:
+            return GenerateMulDivQuestions(counts, list);
+        case Page::Column:
+            return GenerateColumnQuestions(counts, list);
+        case Page::Clock:
+            return GenerateClockQuestions(counts, list);
+        case Page::About:
+        case Page::Help:
             return {};
     }
+    return {};
 }
 
 }  // namespace ws

@@ -22,12 +22,13 @@ struct GenerationResult {
 // still make any text the list accepts.
 inline constexpr int kRefusalsBeforeCheck = 200;
 
-// Runs the generator of `page` (0..3) into `list`; other pages do nothing.
-GenerationResult GenerateForPage(int page, const BoxReader& read, QuestionList& list);
+// Runs the generator of a worksheet page into `list` with that page's counts; the about and
+// help pages do nothing. Every pass of a sub-kind's loop sees the same count.
+GenerationResult GenerateForPage(Page page, const Counts& counts, QuestionList& list);
 
-GenerationResult GenerateAddSubQuestions(const BoxReader& read, QuestionList& list);
-GenerationResult GenerateMulDivQuestions(const BoxReader& read, QuestionList& list);
-GenerationResult GenerateColumnQuestions(const BoxReader& read, QuestionList& list);
-GenerationResult GenerateClockQuestions(const BoxReader& read, QuestionList& list);
+GenerationResult GenerateAddSubQuestions(const Counts& counts, QuestionList& list);
+GenerationResult GenerateMulDivQuestions(const Counts& counts, QuestionList& list);
+GenerationResult GenerateColumnQuestions(const Counts& counts, QuestionList& list);
+GenerationResult GenerateClockQuestions(const Counts& counts, QuestionList& list);
 
 }  // namespace ws

@@ -1,67 +1,90 @@
 #include "worksheet/pages.h"
 
-#include <array>
+#include <string>
+
+#include "runtime/fatal.h"
 
 namespace ws {
 namespace {
 
-constexpr std::array<SubKind, 10> kAddSub{{
-    {0, 1, "◆　10以内加减法", "编辑框1", "标签1", "标签2", 152},
-    {0, 2, "◆　20以内连加(前2位相加不大于10)", "编辑框2", "标签4", "标签3", 200},
-    {0, 3, "◆　加减混合运算", "编辑框3", "标签6", "标签5", 211},
-    {0, 4, "◆　10以上(20以内)加法", "编辑框4", "标签8", "标签7", 152},
-    {0, 5, "◆　2位数加整10", "编辑框5", "标签9", "标签10", 152},
-    {0, 6, "◆　2位数加1位数", "编辑框6", "标签11", "标签12", 152},
-    {0, 7, "◆　20以内退位减法", "编辑框7", "标签13", "标签14", 152},
-    {0, 8, "◆　100以内2位数加法", "编辑框8", "标签15", "标签16", 152},
-    {0, 9, "◆　2位数不退位减法", "编辑框9", "标签17", "标签18", 152},
-    {0, 10, "◆　2位数退位减法", "编辑框10", "标签19", "标签20", 152},
-}};
+using enum RuleId;
+using enum LoopShape;
 
-constexpr std::array<SubKind, 6> kMulDiv{{
-    {1, 1, "◆　乘法口诀", "编辑框21", "标签38", "标签43", 152},
-    {1, 2, "◆　乘法口诀连加减", "编辑框22", "标签44", "标签42", 152},
-    {1, 3, "◆　100以内除法", "编辑框23", "标签41", "标签40", 167},
-    {1, 4, "◆　除法连加减", "编辑框24", "标签39", "标签37", 167},
-    {1, 5, "◆　除法有余数(数值围绕乘法口诀生成)", "编辑框25", "标签26", "标签27", 218},
-    {1, 6, "◆　除法有余数(随机两位数除一位数)", "编辑框26", "标签28", "标签45", 213},
-}};
+constexpr SubKind plain(const char* label, RuleId id, int capacity) {
+    return {label, Plain, id, capacity, id, 0};
+}
 
-constexpr std::array<SubKind, 4> kColumn{{
-    {2, 1, "◆　二位数以内加法", "编辑框31", "标签56", "标签55", 152},
-    {2, 2, "◆　二位数以内减法", "编辑框32", "标签54", "标签53", 200},
-    {2, 3, "◆　二位数以内乘法", "编辑框33", "标签52", "标签51", 211},
-    {2, 4, "◆　二位数以内除法", "编辑框34", "标签50", "标签49", 152},
-}};
+constexpr SubKind kAddSub[] = {
+    {"◆　10以内加减法", Split, AddWithin10, 45, SubWithin10, 39},
+    plain("◆　20以内连加(前2位相加不大于10)", ChainAddWithin20, 180),
+    {"◆　加减混合运算", Shaped, MixedAddFirst, 256, MixedSubFirst, 570},
+    plain("◆　10以上(20以内)加法", AddPast10, 54),
+    plain("◆　2位数加整10", AddWholeTens, 359),
+    plain("◆　2位数加1位数", AddOneDigit, 385),
+    plain("◆　20以内退位减法", SubBorrowWithin20, 36),
+    plain("◆　100以内2位数加法", AddTwoDigit, 3115),
+    plain("◆　2位数不退位减法", SubTwoDigitNoBorrow, 1080),
+    plain("◆　2位数退位减法", SubTwoDigitBorrow, 1296),
+};
 
-constexpr std::array<SubKind, 4> kClock{{
-    {3, 1, "◆　整点时间", "编辑框41", "标签36", "标签35", 152},
-    {3, 2, "◆　半点（30分）时间", "编辑框42", "标签34", "标签33", 200},
-    {3, 3, "◆　分钟逢5的时间", "编辑框43", "标签32", "标签31", 211},
-    {3, 4, "◆　时间完全随机", "编辑框44", "标签30", "标签29", 152},
-}};
+constexpr SubKind kMulDiv[] = {
+    plain("◆　乘法口诀", TimesTable, 81),
+    plain("◆　乘法口诀连加减", TimesTablePlusMinus, 883),
+    plain("◆　100以内除法", TableDivision, 64),
+    plain("◆　除法连加减", TableDivisionPlusMinus, 1312),
+    plain("◆　除法有余数(数值围绕乘法口诀生成)", TableRemainder, 288),
+    plain("◆　除法有余数(随机两位数除一位数)", TwoDigitRemainder, 531),
+};
+
+constexpr SubKind kColumn[] = {
+    plain("◆　二位数以内加法", ColumnAdd, 7921),
+    plain("◆　二位数以内减法", ColumnSub, 4005),
+    plain("◆　二位数以内乘法", ColumnMul, 712),
+    plain("◆　二位数以内除法", ColumnDiv, 56),
+};
+
+constexpr SubKind kClock[] = {
+    plain("◆　整点时间", ClockWholeHour, 12),
+    plain("◆　半点（30分）时间", ClockHalfHour, 12),
+    plain("◆　分钟逢5的时间", ClockFiveMinutes, 120),
+    plain("◆　时间完全随机", ClockAnyMinute, 720),
+};
 
 }  // namespace
 
-std::span<const SubKind> subKindsOf(int page) {
-    switch (page) {
-        case 0:
-            return kAddSub;
-        case 1:
-            return kMulDiv;
-        case 2:
-            return kColumn;
-        case 3:
-            return kClock;
-        default:
-            return {};
-    }
+Page pageAt(int index) {
+    if (index < 0 || index >= kPageCount) rt::fatal("no page " + std::to_string(index));
+    return Page(index);
 }
 
-int pageTotal(int page) {
-    if (page >= 0 && page < kClockPage) return 30;
-    if (page == kClockPage) return 10;
-    return 0;
+std::span<const SubKind> subKindsOf(Page page) {
+    switch (page) {
+        case Page::AddSub:
+            return kAddSub;
+        case Page::MulDiv:
+            return kMulDiv;
+        case Page::Column:
+            return kColumn;
+        case Page::Clock:
+            return kClock;
+        case Page::About:
+        case Page::Help:
+            return {};
+    }
+    rt::fatal("no page " + std::to_string(int(page)));
+}
+
+const SubKind& subKind(Page page, int row) {
+    const auto kinds = subKindsOf(page);
+    if (row < 1 || std::size_t(row) > kinds.size()) {
+        rt::fatal("no row " + std::to_string(row) + " on page " + std::to_string(int(page)));
+    }
+    return kinds[std::size_t(row - 1)];
+}
+
+int pageTotal(Page page) {
+    if (page == Page::Clock) return 10;
+    return isWorksheet(page) ? 30 : 0;
 }
 
 }  // namespace ws

@@ -1,13 +1,15 @@
-// The worksheet pages and their sub-kinds: one count row per sub-kind, in the order the
-// page's generator runs them. Labels are UTF-8 here; rt::gbk gives the program's text.
+// The worksheet pages and their sub-kinds. A worksheet page holds one count row per sub-kind, in
+// the order its generator runs them; each sub-kind has its label text, the rules its questions
+// are drawn with and how many distinct texts those rules can make. The window's own side of a
+// row (unit names, label widths, positions) lives with the window.
 #pragma once
 
+#include <array>
 #include <span>
 
-namespace ws {
+#include "worksheet/rules.h"
 
-inline constexpr int kPageCount = 6;  // 0..3 worksheets, 4 about, 5 help
-inline constexpr int kClockPage = 3;
+namespace ws {
 
 // The pages of the main window's tab control, by their index.
 enum class Page : int {
@@ -18,21 +20,35 @@ enum class Page : int {
     About = 4,   // 关于
     Help = 5,    // 帮助
 };
+inline constexpr int kPageCount = 6;
+inline constexpr std::array<Page, 4> kWorksheetPages{Page::AddSub, Page::MulDiv, Page::Column,
+                                                     Page::Clock};
 
-struct SubKind {
-    int page;
-    int row;                // 1-based, top to bottom
-    const char* label;      // "◆　..." as the label shows it
-    const char* countBox;   // object name of the count box, "编辑框1"...
-    const char* labelUnit;  // object name of the sub-kind label
-    const char* tiUnit;     // object name of the "题" label
-    int labelWidth;
+inline constexpr bool isWorksheet(Page p) { return int(p) >= 0 && int(p) <= int(Page::Clock); }
+// The page of a tab index; an index outside 0..5 stops the program.
+Page pageAt(int index);
+
+enum class LoopShape {
+    Plain,   // one rule until made reaches the count
+    Split,   // page 0 row 1: int(floor(n / 2) + 1) additions, then subtractions up to n
+    Shaped,  // page 0 row 3: shape A while made <= n \ 2, then shape B
 };
 
-// The sub-kinds of a worksheet page (0..3); empty for the about and help pages.
-std::span<const SubKind> subKindsOf(int page);
+struct SubKind {
+    const char* label;  // UTF-8, "◆　..." as the row's label shows it
+    LoopShape shape;
+    RuleId first;
+    int firstCapacity;  // distinct texts the rule can make
+    RuleId second;      // Split and Shaped only
+    int secondCapacity;
+};
+
+// The sub-kinds of a page in row order; empty for the about and help pages.
+std::span<const SubKind> subKindsOf(Page page);
+// Row `row` (1-based) of a worksheet page; a row outside the page stops the program.
+const SubKind& subKind(Page page, int row);
 
 // Questions on one sheet: 30, or 10 on the clock page; 0 for pages without a sheet.
-int pageTotal(int page);
+int pageTotal(Page page);
 
 }  // namespace ws

@@ -27,9 +27,9 @@ inline constexpr std::uint32_t kBold = 0x800;
 inline constexpr std::uint32_t kItalic = 0x1000;
 inline constexpr std::uint32_t kUnderline = 0x2000;
 inline constexpr std::uint32_t kStrikeOut = 0x4000;
-inline constexpr std::uint32_t kPicture = 0x8000;        // content: a picture file's bytes
-inline constexpr std::uint32_t kStoredBytes = 0x10000;   // content: bytes stored, not drawn
-inline constexpr std::uint32_t kPictureFile = 0x20000;   // content: the picture's file name
+inline constexpr std::uint32_t kPicture = 0x8000;       // content: a picture file's bytes
+inline constexpr std::uint32_t kStoredBytes = 0x10000;  // content: bytes stored, not drawn
+inline constexpr std::uint32_t kPictureFile = 0x20000;  // content: the picture's file name
 inline constexpr std::uint32_t kMergedLeft = 0x40000;
 inline constexpr std::uint32_t kMergedUp = 0x80000;
 inline constexpr std::uint32_t kMergedRight = 0x100000;
@@ -52,7 +52,8 @@ struct SheetCell {
     std::string content;
 
     bool isTextCell() const {
-        return (flags & (cellflag::kPicture | cellflag::kStoredBytes | cellflag::kPictureFile)) == 0;
+        return (flags & (cellflag::kPicture | cellflag::kStoredBytes | cellflag::kPictureFile)) ==
+               0;
     }
     int alignment() const { return int(flags & cellflag::kAlignMask); }
     // A text cell's text without its terminator.
@@ -87,7 +88,9 @@ struct SheetTable {
         return row >= 1 && row <= rows() && column >= 1 && column <= columns();
     }
     // 1-based row and column; the caller has checked contains().
-    SheetCell& cell(int row, int column) { return cells[std::size_t((row - 1) * columns() + (column - 1))]; }
+    SheetCell& cell(int row, int column) {
+        return cells[std::size_t((row - 1) * columns() + (column - 1))];
+    }
     const SheetCell& cell(int row, int column) const {
         return cells[std::size_t((row - 1) * columns() + (column - 1))];
     }

@@ -12,7 +12,7 @@ rt::Text slotText(const QuestionList& list, const std::vector<int>& sheetOrder, 
 
 }  // namespace
 
-rt::Text BuildSheetText(int page, const QuestionList& list, const std::vector<int>& sheetOrder) {
+rt::Text BuildSheetText(Page page, const QuestionList& list, const std::vector<int>& sheetOrder) {
     const rt::Text crlf = "\r\n";
     rt::Text s;
     auto put = [&](const rt::Text& separator, int slot) {
@@ -20,15 +20,15 @@ rt::Text BuildSheetText(int page, const QuestionList& list, const std::vector<in
         s += slotText(list, sheetOrder, slot);
     };
     switch (page) {
-        case 0:
-        case 1:
-            s = rt::gbk(page == 0 ? "　加减法口算题" : "　乘除法口算题");
+        case Page::AddSub:
+        case Page::MulDiv:
+            s = rt::gbk(page == Page::AddSub ? "　加减法口算题" : "　乘除法口算题");
             for (int i = 1; i <= 15; ++i) {
                 put(crlf, i);
                 put(crlf, i + 15);
             }
             break;
-        case 2:
+        case Page::Column:
             s = rt::gbk("　竖式计算题");
             for (int i = 1; i <= 10; ++i) {
                 put(crlf + crlf, i);
@@ -36,7 +36,9 @@ rt::Text BuildSheetText(int page, const QuestionList& list, const std::vector<in
                 put(crlf + crlf, i + 20);
             }
             break;
-        default:
+        case Page::Clock:
+        case Page::About:
+        case Page::Help:
             break;
     }
     return s;

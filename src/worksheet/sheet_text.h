@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "runtime/text.h"
+#include "worksheet/pages.h"
 #include "worksheet/question_list.h"
 
 namespace ws {
@@ -13,6 +14,6 @@ namespace ws {
 // Pages 0 and 1: the title and 30 lines, slots 1, 16, 2, 17, ..., 15, 30.
 // Page 2: the title and 30 column questions, each after an empty line, slots 1, 11, 21, 2, ...
 // Any other page: the empty text.
-rt::Text BuildSheetText(int page, const QuestionList& list, const std::vector<int>& sheetOrder);
+rt::Text BuildSheetText(Page page, const QuestionList& list, const std::vector<int>& sheetOrder);
 
 }  // namespace ws

@@ -96,6 +96,7 @@ int main(int argc, char** argv) {
     std::printf("%-34s %9.1f ms %11ld kB\n", "main window", a.ms, a.rssKb);
     std::printf("%-34s %9.1f ms %11ld kB\n", "bare frameless window", b.ms, b.rssKb);
     std::printf("%-34s %9.1f ms %11ld kB\n", "bare window with one line of text", t.ms, t.rssKb);
-    std::printf("%-34s %11.2fx %13.2fx\n", "main window / bare window", a.ms / b.ms, double(a.rssKb) / double(b.rssKb));
+    std::printf("%-34s %11.2fx %13.2fx\n", "main window / bare window", a.ms / b.ms,
+                double(a.rssKb) / double(b.rssKb));
     return 0;
 }

@@ -5,15 +5,14 @@
 #include <sys/resource.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QPainter>
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 
-#include "app/globals.h"
-#include "app/main_window.h"
+#include "app/main_window_layout.h"
+#include "app/program_entry.h"
 #include "platform/fonts.h"
 #include "platform/program.h"
 
@@ -31,17 +30,19 @@ void reportPainted() {
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
         std::printf("painted %lld %ld\n",
-                    static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec, usage.ru_maxrss);
+                    static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec,
+                    usage.ru_maxrss);
         std::fflush(stdout);
         QCoreApplication::exit(0);
     });
 }
 
-class ProbedMainWindow : public app::MainWindow {
+// Reports when the main window has painted itself.
+class PaintProbe : public QObject {
 protected:
-    void paintEvent(QPaintEvent* e) override {
-        app::MainWindow::paintEvent(e);
-        reportPainted();
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) reportPainted();
+        return false;
     }
 };
 
@@ -51,7 +52,7 @@ class BareWindow : public QWidget {
 public:
     explicit BareWindow(bool withText)
         : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), withText_(withText) {
-        setFixedSize(373, 404);
+        setFixedSize(app::kMainWidth, app::kMainHeight);
     }
 
 protected:
@@ -80,12 +81,10 @@ int main(int argc, char** argv) {
         w.show();
         return QApplication::exec();
     }
-    // As the program's own start-up does it.
-    QDir::setCurrent(QCoreApplication::applicationDirPath());
-    pf::installFonts();
-    app::InitGlobals();
-    pf::registerCleanup(app::FreeGlobals);
-    ProbedMainWindow w;
-    w.show();
+    // The program's own start-up; the probe watches the window it opens (it paints only once
+    // the message loop runs).
+    PaintProbe probe;
+    const std::unique_ptr<app::MainWindow> w = app::StartProgram();
+    w->installEventFilter(&probe);
     return pf::runMessageLoop();
 }

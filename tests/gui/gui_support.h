@@ -4,14 +4,19 @@
 #include <QApplication>
 #include <QTest>
 #include <memory>
+#include <vector>
 
 #include "app/globals.h"
 #include "app/main_window.h"
 #include "platform/fonts.h"
 #include "platform/layout.h"
+#include "platform/translations.h"
+#include "platform/units.h"
+#include "worksheet/pages.h"
 
 inline std::unique_ptr<app::MainWindow> openMainWindow() {
     pf::installFonts();
+    pf::installTranslations();
     app::InitGlobals();
     auto w = std::make_unique<app::MainWindow>();
     w->show();
@@ -21,3 +26,21 @@ inline std::unique_ptr<app::MainWindow> openMainWindow() {
 }
 
 inline QString u8(const char* s) { return QString::fromUtf8(s); }
+
+// The count boxes of the four worksheet pages, in row order.
+inline const std::vector<std::vector<const char*>> kCountBoxes = {
+    {"编辑框1", "编辑框2", "编辑框3", "编辑框4", "编辑框5", "编辑框6", "编辑框7", "编辑框8",
+     "编辑框9", "编辑框10"},
+    {"编辑框21", "编辑框22", "编辑框23", "编辑框24", "编辑框25", "编辑框26"},
+    {"编辑框31", "编辑框32", "编辑框33", "编辑框34"},
+    {"编辑框41", "编辑框42", "编辑框43", "编辑框44"},
+};
+
+// Types the counts (row order; missing rows left empty) into a worksheet page's boxes.
+inline void setCounts(app::MainWindow* w, ws::Page page, const QStringList& counts) {
+    int i = 0;
+    for (const char* box : kCountBoxes.at(std::size_t(page))) {
+        pf::unit<pf::CountBox>(w, box)->setText(i < counts.size() ? counts[i] : QString());
+        ++i;
+    }
+}

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QFile>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QPlainTextEdit>
@@ -12,19 +13,20 @@
 #include <algorithm>
 #include <cstdlib>
 
-
 #include "app/help_text.h"
 #include "app/main_window_layout.h"
 #include "gui_support.h"
 #include "platform/fonts.h"
 #include "platform/menus.h"
-#include "platform/test_hooks.h"
 #include "platform/qtext.h"
+#include "platform/test_hooks.h"
 #include "platform/units.h"
 #include "platform/window.h"
 #include "worksheet/pages.h"
 
 using pf::unit;
+
+Q_DECLARE_METATYPE(ws::Page)
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -32,10 +34,14 @@ class MainWindowTest : public QObject {
 private:
     std::optional<pf::ScopedTestHooks> hooks;
     std::unique_ptr<app::MainWindow> w;
-    QString title() const { return unit<pf::TransparentLabel>(w.get(), "透明标签_题型说明")->text(); }
+    QString title() const {
+        return unit<pf::TransparentLabel>(w.get(), "透明标签_题型说明")->text();
+    }
     bool saveEnabled() const { return w->menuItem(u8("生成到文本(&T)"))->isEnabled(); }
     bool printEnabled() const { return w->menuItem(u8("打印(&P)"))->isEnabled(); }
-    bool quickPrintShown() const { return !unit<QWidget>(w.get(), "图形按钮_快捷打印")->isHidden(); }
+    bool quickPrintShown() const {
+        return !unit<QWidget>(w.get(), "图形按钮_快捷打印")->isHidden();
+    }
     void clickTab(int page) {
         QTabBar* bar = unit<pf::TabControl>(w.get(), "选择夹1")->tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
@@ -58,7 +64,7 @@ private slots:
         QVERIFY(w->windowFlags().testFlag(Qt::FramelessWindowHint));
         QVERIFY(w->windowFlags().testFlag(Qt::WindowSystemMenuHint));
         QCOMPARE(w->windowTitle(), u8("练卷宝"));
-        QCOMPARE(w->currentPage(), 4);
+        QCOMPARE(w->currentPage(), ws::Page::About);
         QCOMPARE(title(), QString());
         QVERIFY(!saveEnabled());
         QVERIFY(!printEnabled());
@@ -83,70 +89,125 @@ private slots:
         QVERIFY(w->captionTimer()->isActive());
 
         QVERIFY(unit<QWidget>(w.get(), "组合框1")->isHidden());
-        const QStringList tabs{u8("加减"), u8("乘除"), u8("竖式"), u8("钟面"), u8("关于"), u8("帮助")};
+        const QStringList tabs{u8("加减"), u8("乘除"), u8("竖式"),
+                               u8("钟面"), u8("关于"), u8("帮助")};
         auto* tabControl = unit<pf::TabControl>(w.get(), "选择夹1");
         for (int i = 0; i < 6; ++i) QCOMPARE(tabControl->tabText(i), tabs[i]);
     }
 
     void unitsStandWhereTheLayoutPutsThem() {
-        for (const pf::UnitSpec& s : app::mainWindowUnits()) {
-            QWidget* u = unit<QWidget>(w.get(), s.name);
-            QVERIFY2(u, s.name);
-            QCOMPARE(u->geometry(), QRect(s.x, s.y, s.w, s.h));
+        const struct {
+            const char* name;
+            QRect at;
+        } units[] = {
+            {"图形按钮_最小化", {281, 2, 21, 21}},
+            {"图形按钮_关闭窗口", {305, 2, 21, 21}},
+            {"透明标签_窗口标题", {120, 5, 136, 16}},
+            {"图形按钮_题型菜单", {17, 42, 74, 22}},
+            {"图形按钮_生成菜单", {93, 42, 74, 22}},
+            {"图形按钮_帮助菜单", {169, 42, 74, 22}},
+            {"图形按钮_快捷打印", {249, 43, 22, 22}},
+            {"透明标签_题型说明", {43, 76, 286, 16}},
+            {"选择夹1", {17, 103, 336, 272}},
+            {"画板_状态条", {37, 378, 306, 15}},
+            {"透明标签_滚动条", {0, 0, 306, 16}},
+            {"组合框1", {32, 199, 152, 20}},
+            {"画板_时钟", {133, 152, 128, 128}},
+            {"图片框1", {23, 16, 33, 33}},
+            {"标签23", {103, 4, 176, 32}},
+            {"标签24", {191, 30, 128, 32}},
+            {"标签25", {105, 111, 199, 116}},
+            {"标签22", {83, 5, 5, 246}},
+            {"标签21", {1, 66, 365, 5}},
+            {"编辑框_帮助", {5, 6, 328, 240}},
+        };
+        for (const auto& u : units) QCOMPARE(unit<QWidget>(w.get(), u.name)->geometry(), u.at);
+        QCOMPARE(unit<QWidget>(w.get(), "透明标签_滚动条")->parentWidget(),
+                 unit<QWidget>(w.get(), "画板_状态条"));
+        for (const char* hidden : {"组合框1", "画板_时钟"})
+            QVERIFY(unit<QWidget>(w.get(), hidden)->isHidden());
+    }
+
+    // Every count row of the four worksheet pages: the sub-kind label with its text and place,
+    // the count box holding "0", and the "题" label.
+    void countRowsAsStored() {
+        // clang-format off
+        const struct {
+            ws::Page page;
+            const char* label;
+            const char* text;
+            QRect labelAt;
+            const char* box;
+            QPoint boxAt;
+            const char* ti;
+            QPoint tiAt;
+        } rows[] = {
+            {ws::Page::AddSub, "标签1", "◆　10以内加减法", {24, 9, 152, 18}, "编辑框1", {244, 8}, "标签2", {291, 9}},
+            {ws::Page::AddSub, "标签4", "◆　20以内连加(前2位相加不大于10)", {24, 33, 200, 18}, "编辑框2", {244, 32}, "标签3", {291, 33}},
+            {ws::Page::AddSub, "标签6", "◆　加减混合运算", {24, 57, 211, 18}, "编辑框3", {244, 56}, "标签5", {291, 57}},
+            {ws::Page::AddSub, "标签8", "◆　10以上(20以内)加法", {24, 81, 152, 18}, "编辑框4", {244, 80}, "标签7", {291, 81}},
+            {ws::Page::AddSub, "标签9", "◆　2位数加整10", {25, 105, 152, 18}, "编辑框5", {245, 104}, "标签10", {292, 105}},
+            {ws::Page::AddSub, "标签11", "◆　2位数加1位数", {25, 129, 152, 18}, "编辑框6", {245, 128}, "标签12", {292, 129}},
+            {ws::Page::AddSub, "标签13", "◆　20以内退位减法", {25, 153, 152, 18}, "编辑框7", {245, 152}, "标签14", {292, 153}},
+            {ws::Page::AddSub, "标签15", "◆　100以内2位数加法", {25, 177, 152, 18}, "编辑框8", {245, 176}, "标签16", {292, 177}},
+            {ws::Page::AddSub, "标签17", "◆　2位数不退位减法", {25, 201, 152, 18}, "编辑框9", {245, 200}, "标签18", {292, 201}},
+            {ws::Page::AddSub, "标签19", "◆　2位数退位减法", {26, 225, 152, 18}, "编辑框10", {246, 224}, "标签20", {293, 225}},
+            {ws::Page::MulDiv, "标签38", "◆　乘法口诀", {26, 12, 152, 18}, "编辑框21", {246, 12}, "标签43", {293, 13}},
+            {ws::Page::MulDiv, "标签44", "◆　乘法口诀连加减", {26, 36, 152, 18}, "编辑框22", {246, 36}, "标签42", {293, 37}},
+            {ws::Page::MulDiv, "标签41", "◆　100以内除法", {26, 60, 167, 18}, "编辑框23", {246, 60}, "标签40", {293, 61}},
+            {ws::Page::MulDiv, "标签39", "◆　除法连加减", {26, 84, 167, 18}, "编辑框24", {246, 84}, "标签37", {293, 85}},
+            {ws::Page::MulDiv, "标签26", "◆　除法有余数(数值围绕乘法口诀生成)", {26, 108, 218, 18}, "编辑框25", {246, 108}, "标签27", {293, 109}},
+            {ws::Page::MulDiv, "标签28", "◆　除法有余数(随机两位数除一位数)", {26, 132, 213, 18}, "编辑框26", {246, 132}, "标签45", {293, 133}},
+            {ws::Page::Column, "标签56", "◆　二位数以内加法", {26, 12, 152, 18}, "编辑框31", {246, 12}, "标签55", {293, 13}},
+            {ws::Page::Column, "标签54", "◆　二位数以内减法", {26, 36, 200, 18}, "编辑框32", {246, 36}, "标签53", {293, 37}},
+            {ws::Page::Column, "标签52", "◆　二位数以内乘法", {26, 60, 211, 18}, "编辑框33", {246, 60}, "标签51", {293, 61}},
+            {ws::Page::Column, "标签50", "◆　二位数以内除法", {26, 84, 152, 18}, "编辑框34", {246, 84}, "标签49", {293, 85}},
+            {ws::Page::Clock, "标签36", "◆　整点时间", {26, 12, 152, 18}, "编辑框41", {246, 12}, "标签35", {293, 13}},
+            {ws::Page::Clock, "标签34", "◆　半点（30分）时间", {26, 36, 200, 18}, "编辑框42", {246, 36}, "标签33", {293, 37}},
+            {ws::Page::Clock, "标签32", "◆　分钟逢5的时间", {26, 60, 211, 18}, "编辑框43", {246, 60}, "标签31", {293, 61}},
+            {ws::Page::Clock, "标签30", "◆　时间完全随机", {26, 84, 152, 18}, "编辑框44", {246, 84}, "标签29", {293, 85}},
+        };
+        // clang-format on
+        auto* tabs = unit<pf::TabControl>(w.get(), "选择夹1");
+        for (const auto& r : rows) {
+            QWidget* page = tabs->widget(int(r.page));
+            auto* label = unit<pf::Label>(w.get(), r.label);
+            auto* box = unit<pf::CountBox>(w.get(), r.box);
+            auto* ti = unit<pf::Label>(w.get(), r.ti);
+            QCOMPARE(label->parentWidget(), page);
+            QCOMPARE(box->parentWidget(), page);
+            QCOMPARE(label->text(), u8(r.text));
+            QCOMPARE(label->geometry(), r.labelAt);
+            QCOMPARE(box->geometry(), QRect(r.boxAt, QSize(40, 18)));
+            QCOMPARE(box->text(), QStringLiteral("0"));
+            QCOMPARE(ti->geometry(), QRect(r.tiAt, QSize(17, 16)));
+            QCOMPARE(ti->text(), u8("题"));
         }
-        // Every count row: the label, the box holding "0" and the "题" label.
-        for (int page = 0; page < 4; ++page) {
-            for (const ws::SubKind& s : ws::subKindsOf(page)) {
-                auto* label = unit<pf::Label>(w.get(), s.labelUnit);
-                auto* box = unit<pf::CountBox>(w.get(), s.countBox);
-                auto* ti = unit<pf::Label>(w.get(), s.tiUnit);
-                QVERIFY2(label && box && ti, s.countBox);
-                QCOMPARE(label->text(), u8(s.label));
-                QCOMPARE(label->width(), s.labelWidth);
-                QCOMPARE(box->text(), QStringLiteral("0"));
-                QCOMPARE(box->size(), QSize(40, 18));
-                QCOMPARE(ti->text(), u8("题"));
-            }
-        }
-        // Spot checks against the stored layout itself.
-        QCOMPARE(unit<QWidget>(w.get(), "选择夹1")->geometry(), QRect(17, 103, 336, 272));
-        QCOMPARE(unit<QWidget>(w.get(), "图形按钮_快捷打印")->geometry(), QRect(249, 43, 22, 22));
-        QCOMPARE(unit<QWidget>(w.get(), "画板_状态条")->geometry(), QRect(37, 378, 306, 15));
-        QCOMPARE(unit<QWidget>(w.get(), "透明标签_滚动条")->parentWidget(), unit<QWidget>(w.get(), "画板_状态条"));
-        QCOMPARE(unit<QWidget>(w.get(), "透明标签_滚动条")->size(), QSize(306, 16));
-        QCOMPARE(unit<QWidget>(w.get(), "标签21")->geometry(), QRect(1, 66, 365, 5));
-        // Spot checks of the row geometry rules.
-        QCOMPARE(unit<QWidget>(w.get(), "编辑框1")->pos(), QPoint(244, 8));
-        QCOMPARE(unit<QWidget>(w.get(), "编辑框5")->pos(), QPoint(245, 8 + 96));
-        QCOMPARE(unit<QWidget>(w.get(), "编辑框10")->pos(), QPoint(246, 8 + 216));
-        QCOMPARE(unit<QWidget>(w.get(), "标签20")->pos(), QPoint(293, 9 + 216));
-        QCOMPARE(unit<QWidget>(w.get(), "编辑框44")->pos(), QPoint(246, 12 + 72));
-        QCOMPARE(unit<QWidget>(w.get(), "标签26")->geometry(), QRect(26, 12 + 96, 218, 18));
     }
 
     // The look of the text units as stored: face, size, style, ink colour and where the text
     // stands in its unit. Each is drawn over mid-grey so that white ink shows.
     void textUnitsLookAsStored_data() {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("face");
+        QTest::addColumn<QString>("face");  // the installed face standing in
         QTest::addColumn<int>("pixelSize");
         QTest::addColumn<bool>("bold");
         QTest::addColumn<bool>("italic");
         QTest::addColumn<QColor>("ink");
         QTest::addColumn<bool>("raised");
         QTest::addColumn<QChar>("stands");  // L, C or R: the text's place across the unit
-        QTest::newRow("window title") << u8("透明标签_窗口标题") << u8("宋体") << 19 << false << false
-                                      << QColor(Qt::black) << false << QChar('L');
-        QTest::newRow("page title") << u8("透明标签_题型说明") << u8("宋体") << 14 << false << false
-                                    << QColor(0xFFFFFF) << false << QChar('C');
-        QTest::newRow("caption line") << u8("透明标签_滚动条") << u8("宋体") << 12 << false << false
-                                      << QColor(0x0000FF) << false << QChar('C');
-        QTest::newRow("quiz link") << u8("标签23") << u8("宋体") << 21 << true << false << QColor(0x0000FF)
-                                   << false << QChar('L');
-        QTest::newRow("workshop") << u8("标签24") << u8("楷体_GB2312") << 24 << false << true << QColor(0x008000)
-                                  << true << QChar('R');
-        QTest::newRow("credits") << u8("标签25") << u8("宋体") << 14 << false << false << QColor(0x0000FF)
-                                 << true << QChar('C');
+        QTest::newRow("window title") << u8("透明标签_窗口标题") << u8("AR PL UMing CN") << 19
+                                      << false << false << QColor(Qt::black) << false << QChar('L');
+        QTest::newRow("page title") << u8("透明标签_题型说明") << u8("AR PL UMing CN") << 14
+                                    << false << false << QColor(0xFFFFFF) << false << QChar('C');
+        QTest::newRow("caption line") << u8("透明标签_滚动条") << u8("AR PL UMing CN") << 12
+                                      << false << false << QColor(0x0000FF) << false << QChar('C');
+        QTest::newRow("quiz link") << u8("标签23") << u8("AR PL UMing CN") << 21 << true << false
+                                   << QColor(0x0000FF) << false << QChar('L');
+        QTest::newRow("workshop") << u8("标签24") << u8("AR PL UKai CN") << 24 << false << true
+                                  << QColor(0x008000) << true << QChar('R');
+        QTest::newRow("credits") << u8("标签25") << u8("AR PL UMing CN") << 14 << false << false
+                                 << QColor(0x0000FF) << true << QChar('C');
     }
     void textUnitsLookAsStored() {
         QFETCH(QString, name);
@@ -159,17 +220,18 @@ private slots:
         QFETCH(QChar, stands);
         auto* label = w->findChild<pf::Label*>(name);
         QVERIFY(label);
-        QCOMPARE(label->font().family(), pf::makeFont({face.toUtf8().constData(), pixelSize}).family());
+        QCOMPARE(QFontInfo(label->font()).family(), face);
         QCOMPARE(label->font().pixelSize(), pixelSize);
         QCOMPARE(label->font().bold(), bold);
         QCOMPARE(label->font().italic(), italic);
 
-        w->SelectPage(0);  // so that the page title has its text
+        w->SelectPage(ws::Page::AddSub);  // so that the page title has its text
         QImage img(label->size(), QImage::Format_ARGB32);
         img.fill(QColor(0x808080));
         label->render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
         const auto distance = [](QColor a, QColor b) {
-            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                   std::abs(a.blue() - b.blue());
         };
         // A pixel is ink when it lies nearer the ink colour than halfway from the background.
         const QColor background = img.pixelColor(0, 0);
@@ -194,7 +256,42 @@ private slots:
         if (stands == u'L') QVERIFY(roomLeft < 8);
         if (stands == u'R') QVERIFY(roomRight < 8);
         // Centred, allowing for glyphs whose ink does not fill their cell, as "）".
-        if (stands == u'C') QVERIFY(roomLeft > 8 && roomRight > 8 && std::abs(roomLeft - roomRight) <= 16);
+        if (stands == u'C')
+            QVERIFY(roomLeft > 8 && roomRight > 8 && std::abs(roomLeft - roomRight) <= 16);
+    }
+
+    // Small text is drawn crisp and dark, as a child needs it: nearly all the ink of a 9-point
+    // row label, of the help text and of the window title is near black, not the grey of a
+    // thin face drawn smoothed.
+    void smallTextIsCrispAndDark_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<ws::Page>("page");
+        QTest::newRow("row label 9 pt") << u8("标签1") << ws::Page::AddSub;
+        QTest::newRow("help text 9 pt") << u8("编辑框_帮助") << ws::Page::Help;
+        QTest::newRow("credits 10.5 pt") << u8("标签25") << ws::Page::About;
+    }
+    void smallTextIsCrispAndDark() {
+        QFETCH(QString, name);
+        QFETCH(ws::Page, page);
+        w->SelectPage(page);
+        auto* u = w->findChild<QWidget*>(name);
+        QVERIFY(u);
+        const QImage img = u->grab().toImage();
+        const QRgb background = img.pixel(img.width() - 3, img.height() - 3);
+        int ink = 0, dark = 0;
+        for (int y = 0; y < img.height(); ++y) {
+            for (int x = 0; x < img.width() - 20; ++x) {  // not the help text's scroll bar
+                const QRgb c = img.pixel(x, y);
+                if (c == background || qGray(c) > 0xD0) continue;
+                // The credits' raised white copy is background here; blue ink counts by its
+                // darkest channel.
+                ++ink;
+                if (std::min({qRed(c), qGreen(c), qBlue(c)}) < 0x50) ++dark;
+            }
+        }
+        QVERIFY2(ink > 50, qPrintable(name));
+        QVERIFY2(dark * 10 >= ink * 9,
+                 qPrintable(QStringLiteral("%1 of %2 ink pixels dark").arg(dark).arg(ink)));
     }
 
     void helpPageHoldsTheHelpText() {
@@ -208,11 +305,12 @@ private slots:
         QCOMPARE(lines[0], u8("\u3000\u3000一、程序简介"));
         QVERIFY(lines[2].startsWith(u8("  星答乐园")));
         QVERIFY(lines[10].endsWith(u8("便可以重新生成新的口算题。")));
-        QCOMPARE(shown, pf::qs(app::helpText()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        QCOMPARE(shown,
+                 pf::qs(app::helpText()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     }
 
     void pagesByMenuAndByTab_data() {
-        QTest::addColumn<int>("page");
+        QTest::addColumn<ws::Page>("page");
         QTest::addColumn<bool>("byMenu");
         QTest::addColumn<QString>("title");
         QTest::addColumn<bool>("save");
@@ -220,38 +318,43 @@ private slots:
         QTest::addColumn<bool>("quick");
         QTest::addColumn<QString>("focus");
         const struct {
-            int page;
+            ws::Page page;
             const char* item;
             const char* title;
             bool save, print, quick;
             const char* focus;
         } rows[] = {
-            {0, "加减法计算(&A)", "题型设置 \uFF0D 加减法计算\uFF08总数\uFF1A30题\uFF09", true, true, true, "编辑框1"},
-            {1, "乘除法计算(&C)", "题型设置 \uFF0D 乘除法计算\uFF08总数\uFF1A30题\uFF09", true, true, true, "编辑框21"},
-            {2, "简单竖式(&S)", "题型设置 \uFF0D 简单竖式\uFF08总数\uFF1A30题\uFF09", true, true, true, "编辑框31"},
-            {3, "看钟面识时间(&T)", "题型设置 \uFF0D 看钟面识时间\uFF08总数\uFF1A10题\uFF09", false, true, true, "编辑框41"},
-            {4, "关于(&A)...", "", false, false, false, ""},
-            {5, "使用帮助(&H)", "使用帮助", false, false, false, ""},
+            {ws::Page::AddSub, "加减法计算(&A)",
+             "题型设置 \uFF0D 加减法计算\uFF08总数\uFF1A30题\uFF09", true, true, true, "编辑框1"},
+            {ws::Page::MulDiv, "乘除法计算(&C)",
+             "题型设置 \uFF0D 乘除法计算\uFF08总数\uFF1A30题\uFF09", true, true, true, "编辑框21"},
+            {ws::Page::Column, "简单竖式(&S)", "题型设置 \uFF0D 简单竖式\uFF08总数\uFF1A30题\uFF09",
+             true, true, true, "编辑框31"},
+            {ws::Page::Clock, "看钟面识时间(&T)",
+             "题型设置 \uFF0D 看钟面识时间\uFF08总数\uFF1A10题\uFF09", false, true, true,
+             "编辑框41"},
+            {ws::Page::About, "关于(&A)...", "", false, false, false, ""},
+            {ws::Page::Help, "使用帮助(&H)", "使用帮助", false, false, false, ""},
         };
         for (const auto& r : rows) {
             for (bool byMenu : {true, false}) {
-                QTest::addRow("page %d by %s", r.page, byMenu ? "menu" : "tab")
-                    << r.page << byMenu << u8(r.title) << r.save << r.print << r.quick << u8(r.focus);
-                Q_UNUSED(r.item);
+                QTest::addRow("%s by %s", r.item, byMenu ? "menu" : "tab")
+                    << r.page << byMenu << u8(r.title) << r.save << r.print << r.quick
+                    << u8(r.focus);
             }
         }
     }
     void pagesByMenuAndByTab() {
-        QFETCH(int, page);
+        QFETCH(ws::Page, page);
         QFETCH(bool, byMenu);
-        static const char* items[] = {"加减法计算(&A)", "乘除法计算(&C)", "简单竖式(&S)",
-                                      "看钟面识时间(&T)", "关于(&A)...", "使用帮助(&H)"};
+        static const char* items[] = {"加减法计算(&A)",   "乘除法计算(&C)", "简单竖式(&S)",
+                                      "看钟面识时间(&T)", "关于(&A)...",    "使用帮助(&H)"};
         // Start from a page that differs in every respect.
-        w->SelectPage(page == 3 ? 5 : 3);
+        w->SelectPage(page == ws::Page::Clock ? ws::Page::Help : ws::Page::Clock);
         if (byMenu) {
-            w->menuItem(u8(items[page]))->trigger();
+            w->menuItem(u8(items[int(page)]))->trigger();
         } else {
-            clickTab(page);
+            clickTab(int(page));
         }
         QCOMPARE(w->currentPage(), page);
         QTEST(title(), "title");
@@ -259,11 +362,12 @@ private slots:
         QTEST(printEnabled(), "print");
         QTEST(quickPrintShown(), "quick");
         QFETCH(QString, focus);
-        if (!focus.isEmpty()) QCOMPARE(QApplication::focusWidget(), unit<QWidget>(w.get(), focus.toUtf8()));
+        if (!focus.isEmpty())
+            QCOMPARE(QApplication::focusWidget(), unit<QWidget>(w.get(), focus.toUtf8()));
     }
 
     void menuItemOfThePageOnShowRefocusesItsFirstBox() {
-        w->SelectPage(1);
+        w->SelectPage(ws::Page::MulDiv);
         unit<QWidget>(w.get(), "编辑框23")->setFocus();
         w->menuItem(u8("乘除法计算(&C)"))->trigger();
         QCOMPARE(QApplication::focusWidget(), unit<QWidget>(w.get(), "编辑框21"));
@@ -271,19 +375,22 @@ private slots:
     }
 
     void countBoxesDropTypedLettersButNotPastes() {
-        w->SelectPage(0);
+        w->SelectPage(ws::Page::AddSub);
         auto* box = unit<pf::CountBox>(w.get(), "编辑框3");
         box->setFocus();
         box->clear();
         QTest::keyClicks(box, "a1b-2 .x");
         QCOMPARE(box->text(), QStringLiteral("1-2"));
-        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(u8("\uFF11")), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(u8("\uFF11")),
+                            Qt::NoModifier);
         QCOMPARE(box->text(), QStringLiteral("1-2"));
         QTest::keyClick(box, Qt::Key_Backspace);
         QCOMPARE(box->text(), QStringLiteral("1-"));
         // Ctrl+Alt types (it is AltGr on many layouts), so it is filtered too.
-        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_A, 'a', Qt::ControlModifier | Qt::AltModifier);
-        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_At, '@', Qt::ControlModifier | Qt::AltModifier);
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_A, 'a',
+                            Qt::ControlModifier | Qt::AltModifier);
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_At, '@',
+                            Qt::ControlModifier | Qt::AltModifier);
         QCOMPARE(box->text(), QStringLiteral("1-"));
         // An input method's commit keeps its digits and loses the rest.
         QInputMethodEvent commit;
@@ -304,15 +411,15 @@ private slots:
     }
 
     void everyCountBoxSelectsAllWhenFocused() {
-        for (int page = 0; page < 4; ++page) {
+        for (const ws::Page page : ws::kWorksheetPages) {
             w->SelectPage(page);
-            for (const ws::SubKind& s : ws::subKindsOf(page)) {
-                auto* box = unit<pf::CountBox>(w.get(), s.countBox);
+            for (const char* name : kCountBoxes[std::size_t(page)]) {
+                auto* box = unit<pf::CountBox>(w.get(), name);
                 box->setText(QStringLiteral("12"));
                 box->deselect();
                 unit<QWidget>(w.get(), "编辑框_帮助")->setFocus();  // somewhere else first
                 box->setFocus(Qt::TabFocusReason);
-                QVERIFY2(box->hasFocus(), s.countBox);
+                QVERIFY2(box->hasFocus(), name);
                 QCOMPARE(box->selectedText(), QStringLiteral("12"));
             }
         }
@@ -402,14 +509,16 @@ private slots:
         QCOMPARE(at, QPoint(117, 114));
 
         QStringList captions;
-        for (QAction* a : w->pageMenu()->actions()) captions << (a->isSeparator() ? u8("-") : a->text());
-        QCOMPARE(captions, (QStringList{u8("星答乐园(&B)"), u8("-"), u8("加减法计算(&A)"), u8("乘除法计算(&C)"),
-                                        u8("-"), u8("简单竖式(&S)"), u8("-"), u8("看钟面识时间(&T)"), u8("-"),
-                                        u8("退出(X)")}));
+        for (QAction* a : w->pageMenu()->actions())
+            captions << (a->isSeparator() ? u8("-") : a->text());
+        QCOMPARE(captions, (QStringList{u8("星答乐园(&B)"), u8("-"), u8("加减法计算(&A)"),
+                                        u8("乘除法计算(&C)"), u8("-"), u8("简单竖式(&S)"), u8("-"),
+                                        u8("看钟面识时间(&T)"), u8("-"), u8("退出(X)")}));
     }
 
     void minimiseButtonMinimises() {
-        QTest::mouseClick(unit<QWidget>(w.get(), "图形按钮_最小化"), Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::mouseClick(unit<QWidget>(w.get(), "图形按钮_最小化"), Qt::LeftButton, {},
+                          QPoint(10, 10));
         QVERIFY(w->isMinimized());
     }
 

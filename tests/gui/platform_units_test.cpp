@@ -126,7 +126,6 @@ private slots:
                 const QColor a = img.pixelColor(x, y), b = img.pixelColor(x + 1, y + 1);
                 found = a.red() > 220 && a.green() > 220 && a.blue() > 220 &&  // white
                         b.red() > 220 && b.green() < 40 && b.blue() < 40;      // red
-
             }
         }
         QVERIFY(found);
@@ -155,12 +154,49 @@ private slots:
         QTest::newRow("full-width digit") << QString::fromUtf8("１") << QString();
         QTest::newRow("backspace") << QStringLiteral("\b") << QStringLiteral("\b");
         QTest::newRow("ctrl-v") << QStringLiteral("\x16") << QStringLiteral("\x16");
+        QTest::newRow("delete") << QStringLiteral("\x7f") << QStringLiteral("\x7f");
         QTest::newRow("mixed") << QString::fromUtf8("1a２-3") << QStringLiteral("1-3");
     }
     void countBoxFilterTable() {
         QFETCH(QString, typed);
         QFETCH(QString, kept);
         QCOMPARE(pf::CountBox::keepTyped(typed), kept);
+    }
+
+    // Keys as they arrive from X11, into "1234" with the cursor after "12": editing keys keep
+    // their effect, typed characters are filtered.
+    void countBoxKeys_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("cursor");
+        QTest::newRow("Delete") << int(Qt::Key_Delete) << QStringLiteral("\x7f")
+                                << QStringLiteral("124") << 2;
+        QTest::newRow("Backspace")
+            << int(Qt::Key_Backspace) << QStringLiteral("\b") << QStringLiteral("134") << 1;
+        QTest::newRow("Left") << int(Qt::Key_Left) << QString() << QStringLiteral("1234") << 1;
+        QTest::newRow("Right") << int(Qt::Key_Right) << QString() << QStringLiteral("1234") << 3;
+        QTest::newRow("Home") << int(Qt::Key_Home) << QString() << QStringLiteral("1234") << 0;
+        QTest::newRow("End") << int(Qt::Key_End) << QString() << QStringLiteral("1234") << 4;
+        QTest::newRow("letter") << int(Qt::Key_A) << QStringLiteral("a") << QStringLiteral("1234")
+                                << 2;
+        QTest::newRow("minus") << int(Qt::Key_Minus) << QStringLiteral("-")
+                               << QStringLiteral("12-34") << 3;
+        QTest::newRow("digit") << int(Qt::Key_7) << QStringLiteral("7") << QStringLiteral("12734")
+                               << 3;
+    }
+    void countBoxKeys() {
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        pf::CountBox box;
+        box.show();
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+        box.setText(QStringLiteral("1234"));
+        box.setCursorPosition(2);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(&box, &press);
+        QTEST(box.text(), "after");
+        QTEST(box.cursorPosition(), "cursor");
     }
 
     void routedFocusEventsReachTheTargetsHandlerWithTheirSource() {
@@ -189,15 +225,21 @@ private slots:
     }
 
     void saveDialogFilterAndSuffix() {
-        QCOMPARE(pf::qtNameFilter(QString::fromUtf8("文本文件(*.txt)|*.txt")), QString::fromUtf8("文本文件(*.txt)"));
-        QCOMPARE(pf::qtNameFilter(QString::fromUtf8("图片|*.gif;*.png|全部|*")), QString::fromUtf8("图片 (*.gif *.png);;全部 (*)"));
+        QCOMPARE(pf::qtNameFilter(QString::fromUtf8("文本文件(*.txt)|*.txt")),
+                 QString::fromUtf8("文本文件(*.txt)"));
+        QCOMPARE(pf::qtNameFilter(QString::fromUtf8("图片|*.gif;*.png|全部|*")),
+                 QString::fromUtf8("图片 (*.gif *.png);;全部 (*)"));
         pf::ScopedTestHooks hooks;
-        hooks->saveDialog = [](const pf::SaveFileDialog&) { return std::optional<QString>("/tmp/a/sheet"); };
+        hooks->saveDialog = [](const pf::SaveFileDialog&) {
+            return std::optional<QString>("/tmp/a/sheet");
+        };
         pf::SaveFileDialog d;
         d.defaultSuffix = QStringLiteral("txt");
         QVERIFY(d.show());
         QCOMPARE(d.fileName, QStringLiteral("/tmp/a/sheet.txt"));
-        hooks->saveDialog = [](const pf::SaveFileDialog&) { return std::optional<QString>("/tmp/a/b.text"); };
+        hooks->saveDialog = [](const pf::SaveFileDialog&) {
+            return std::optional<QString>("/tmp/a/b.text");
+        };
         QVERIFY(d.show());
         QCOMPARE(d.fileName, QStringLiteral("/tmp/a/b.text"));
         hooks->saveDialog = [](const pf::SaveFileDialog&) { return std::optional<QString>(); };

@@ -22,7 +22,8 @@ private:
 private slots:
     void closeButton() {
         runAndCheck([](app::MainWindow* w) {
-            QTest::mouseClick(pf::unit<QWidget>(w, "图形按钮_关闭窗口"), Qt::LeftButton, {}, QPoint(10, 10));
+            QTest::mouseClick(pf::unit<QWidget>(w, "图形按钮_关闭窗口"), Qt::LeftButton, {},
+                              QPoint(10, 10));
         });
     }
     void exitMenuItem() {

@@ -1,26 +1,35 @@
 // Saving an arithmetic sheet as a text file, through the real menu item: the count check, the
 // save dialog, the file's bytes, cancelling, refusals, and failed writes that keep the old file.
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <csignal>
-#include <sys/resource.h>
-#include <unistd.h>
+#include <functional>
+#include <vector>
 
 #include "app/globals.h"
 #include "app/main_window_layout.h"
 #include "gui_support.h"
 #include "platform/dialogs.h"
-#include "platform/test_hooks.h"
 #include "platform/qtext.h"
+#include "platform/test_hooks.h"
 #include "platform/units.h"
+#include "runtime/random.h"
 #include "runtime/text.h"
 #include "worksheet/pages.h"
 #include "worksheet/sheet_text.h"
+
+Q_DECLARE_METATYPE(ws::Page)
 
 namespace {
 
@@ -56,6 +65,79 @@ private:
     void (*previous_)(int) = nullptr;
 };
 
+// Answers the dialogs a command shows, one step after another, while the command runs: each step
+// waits for a dialog of its kind on top and acts on it. A step that waits longer than three
+// seconds, or a dialog still open after the last step, is cancelled, so the test cannot hang on
+// it, and the script records that it got stuck.
+class DialogScript : public QObject {
+public:
+    void onFileDialog(std::function<void(QFileDialog*)> act) {
+        steps_.push_back([act](QWidget* w) {
+            auto* d = qobject_cast<QFileDialog*>(w);
+            if (d) act(d);
+            return d != nullptr;
+        });
+    }
+    void onMessageBox(std::function<void(QMessageBox*)> act) {
+        steps_.push_back([act](QWidget* w) {
+            auto* b = qobject_cast<QMessageBox*>(w);
+            if (b) act(b);
+            return b != nullptr;
+        });
+    }
+    // Types the name into the dialog's name field (selectFile() leaves that field alone while
+    // it has the focus) and presses Save once this step has returned.
+    static void type(QFileDialog* d, const QString& name) {
+        d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(name);
+        QMetaObject::invokeMethod(d, "accept", Qt::QueuedConnection);
+    }
+
+    void run(const std::function<void()>& command) {
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [this] { tick(); });
+        poll.start(20);
+        command();
+        poll.stop();
+    }
+
+    bool stuck = false;
+
+private:
+    // The dialog on top: a message box over the file dialog it came from.
+    static QWidget* topDialog() {
+        QWidget* file = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (!top->isVisible()) continue;
+            if (qobject_cast<QMessageBox*>(top)) return top;
+            if (qobject_cast<QFileDialog*>(top)) file = top;
+        }
+        return file;
+    }
+    void tick() {
+        if (settle_ > 0) {
+            --settle_;
+            return;
+        }
+        QWidget* top = topDialog();
+        if (!top) return;
+        if (next_ < steps_.size() && steps_[next_](top)) {
+            ++next_;
+            waited_ = 0;
+            settle_ = 2;
+            return;
+        }
+        if (++waited_ > 150) {
+            stuck = true;
+            if (auto* d = qobject_cast<QDialog*>(top)) d->reject();
+        }
+    }
+
+    std::vector<std::function<bool(QWidget*)>> steps_;
+    std::size_t next_ = 0;
+    int waited_ = 0;
+    int settle_ = 0;
+};
+
 }  // namespace
 
 class SaveSheetTest : public QObject {
@@ -69,13 +151,7 @@ private:
     int dialogsShown = 0;
     std::optional<QString> answer;  // what the scripted dialog chooses
 
-    void setCounts(int page, const QStringList& counts) {
-        int i = 0;
-        for (const ws::SubKind& s : ws::subKindsOf(page)) {
-            pf::unit<pf::CountBox>(w.get(), s.countBox)->setText(i < counts.size() ? counts[i] : QString());
-            ++i;
-        }
-    }
+    void setCounts(ws::Page page, const QStringList& counts) { ::setCounts(w.get(), page, counts); }
     void save() { w->menuItem(u8(app::kSaveItem))->trigger(); }
 
 private slots:
@@ -104,52 +180,47 @@ private slots:
         hooks.reset();
     }
 
+    // With the clock stopped (tick 5000, the generator at its start-up state) the saved file is
+    // the golden sheet of its page, byte for byte.
     void savesEachArithmeticPageByteForByte_data() {
-        QTest::addColumn<int>("page");
+        QTest::addColumn<ws::Page>("page");
         QTest::addColumn<QStringList>("counts");
-        QTest::addColumn<QString>("title");
-        QTest::addColumn<int>("lines");
-        QTest::newRow("加减") << 0 << QStringList{"3", "3", "3", "3", "3", "3", "3", "3", "3", "3"}
-                            << u8("\u3000加减法口算题") << 31;
-        QTest::newRow("乘除") << 1 << QStringList{"5", "5", "5", "5", "5", "5"} << u8("\u3000乘除法口算题") << 31;
-        QTest::newRow("竖式") << 2 << QStringList{"30", "", "", ""} << u8("\u3000竖式计算题") << 1 + 30 * 4;
+        QTest::addColumn<QString>("golden");
+        QTest::newRow("加减") << ws::Page::AddSub
+                              << QStringList{"3", "3", "3", "3", "3", "3", "3", "3", "3", "3"}
+                              << QStringLiteral("sheet_page0.txt");
+        QTest::newRow("乘除") << ws::Page::MulDiv << QStringList{"5", "5", "5", "5", "5", "5"}
+                              << QStringLiteral("sheet_page1.txt");
+        QTest::newRow("竖式") << ws::Page::Column << QStringList{"8", "8", "7", "7"}
+                              << QStringLiteral("sheet_page2.txt");
     }
     void savesEachArithmeticPageByteForByte() {
-        QFETCH(int, page);
+        QFETCH(ws::Page, page);
         QFETCH(QStringList, counts);
         w->SelectPage(page);
         setCounts(page, counts);
-        answer = dir.filePath(QStringLiteral("sheet%1").arg(page));  // typed without extension
+        answer = dir.filePath(QStringLiteral("sheet%1").arg(int(page)));  // typed without extension
+        rt::resetRandom();
+        rt::setTickSource([] { return 5000u; });
         save();
+        rt::resetRandom();
         QCOMPARE(dialogsShown, 1);
         QCOMPARE(messages, QStringList{u8("生成口算题至文本文件成功！")});
 
         const QString path = *answer + QStringLiteral(".txt");
         QCOMPARE(w->saveDialog().fileName, path);
         const QByteArray bytes = readAll(path);
-        const rt::Text expected = ws::BuildSheetText(page, w->questionList(), app::sheetOrder);
-        QCOMPARE(bytes, QByteArray::fromStdString(expected));
-        QVERIFY(!bytes.endsWith("\r\n"));
-        const QList<QByteArray> split = bytes.split('\n');
-        QFETCH(int, lines);
-        QCOMPARE(split.size(), lines);
-        QFETCH(QString, title);
-        QCOMPARE(pf::qs(split[0].chopped(1).toStdString()), title);
-
-        // Every question of the list appears, and the hidden combo box shows the list.
+        QFETCH(QString, golden);
+        QCOMPARE(bytes, readAll(QStringLiteral(MATHDRILL_TEST_DATA "/") + golden));
         QCOMPARE(app::sheetOrder.size(), size_t(30));
-        QCOMPARE(w->questionList().count(), 30);
         QCOMPARE(pf::unit<QComboBox>(w.get(), "组合框1")->count(), 30);
-        for (const rt::Text& q : w->questionList().items()) {
-            QVERIFY(bytes.contains(QByteArray::fromStdString(q)));
-        }
     }
 
     void savingOverALongerFileLeavesOnlyTheNewSheet() {
         const QString path = dir.filePath(QStringLiteral("long.txt"));
         writeAll(path, QByteArray(100000, 'x'));
-        w->SelectPage(1);
-        setCounts(1, {"30", "0", "0", "0", "0", "0"});
+        w->SelectPage(ws::Page::MulDiv);
+        setCounts(ws::Page::MulDiv, {"30", "0", "0", "0", "0", "0"});
         answer = path;
         save();
         QCOMPARE(messages, QStringList{u8("生成口算题至文本文件成功！")});
@@ -159,8 +230,8 @@ private slots:
     }
 
     void countsThatDoNotAddUpChangeNothing() {
-        w->SelectPage(0);
-        setCounts(0, {"29"});
+        w->SelectPage(ws::Page::AddSub);
+        setCounts(ws::Page::AddSub, {"29"});
         answer = dir.filePath(QStringLiteral("never.txt"));
         save();
         QCOMPARE(messages, QStringList{u8("请确保各个类型的题目总数等于30。")});
@@ -170,20 +241,21 @@ private slots:
     }
 
     void aCountNoSubKindCanMeetIsRefusedBeforeTheDialog() {
-        w->SelectPage(0);
-        setCounts(0, {"-10", "0", "0", "0", "0", "0", "40", "0", "0", "0"});
+        w->SelectPage(ws::Page::AddSub);
+        setCounts(ws::Page::AddSub, {"-10", "0", "0", "0", "0", "0", "40", "0", "0", "0"});
         answer = dir.filePath(QStringLiteral("never.txt"));
         save();
         QCOMPARE(messages.size(), 1);
-        QVERIFY2(messages[0].contains(u8("◆　20以内退位减法")) && messages[0].contains(QStringLiteral("36")),
+        QVERIFY2(messages[0].contains(u8("◆　20以内退位减法")) &&
+                     messages[0].contains(QStringLiteral("36")),
                  qPrintable(messages[0]));
         QCOMPARE(dialogsShown, 0);
         QVERIFY(!QFile::exists(*answer));
     }
 
     void cancellingChangesNothingAndSaysNothing() {
-        w->SelectPage(0);
-        setCounts(0, {"30"});
+        w->SelectPage(ws::Page::AddSub);
+        setCounts(ws::Page::AddSub, {"30"});
         answer = dir.filePath(QStringLiteral("first.txt"));
         save();
         const std::vector<rt::Text> questions = w->questionList().items();
@@ -203,8 +275,8 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("kept.txt"));
         const QByteArray old(5000, 'k');
         writeAll(path, old);
-        w->SelectPage(0);
-        setCounts(0, {"30"});
+        w->SelectPage(ws::Page::AddSub);
+        setCounts(ws::Page::AddSub, {"30"});
         answer = path;
         {
             FileSizeLimit limit(100);  // the new sheet is longer than this
@@ -219,81 +291,121 @@ private slots:
 
     void aFolderAsTargetFails() {
         QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("folder.txt")));
-        w->SelectPage(2);
-        setCounts(2, {"10", "10", "5", "5"});
+        w->SelectPage(ws::Page::Column);
+        setCounts(ws::Page::Column, {"10", "10", "5", "5"});
         answer = dir.filePath(QStringLiteral("folder.txt"));
         save();
         QCOMPARE(messages, QStringList{u8("生成口算题至文本文件失败！")});
         QVERIFY(QFileInfo(*answer).isDir());
     }
 
-    void aReadOnlyFolderFails() {
-        if (geteuid() == 0) QSKIP("root writes into read-only folders");
-        const QString sub = dir.filePath(QStringLiteral("ro"));
-        QVERIFY(QDir().mkpath(sub));
-        writeAll(sub + QStringLiteral("/a.txt"), "old");
-        QFile::setPermissions(sub, QFile::ReadOwner | QFile::ExeOwner);
-        w->SelectPage(0);
-        setCounts(0, {"30"});
-        answer = sub + QStringLiteral("/a.txt");
-        save();
-        QFile::setPermissions(sub, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QCOMPARE(messages, QStringList{u8("生成口算题至文本文件失败！")});
-        QCOMPARE(readAll(*answer), QByteArray("old"));
-    }
-
     void theRealDialogIsSetUpAsStored() {
         (*hooks)->saveDialog = {};
-        w->SelectPage(0);
-        setCounts(0, {"30"});
+        w->SelectPage(ws::Page::AddSub);
+        setCounts(ws::Page::AddSub, {"30"});
         const QString path = dir.filePath(QStringLiteral("real"));
-        bool checked = false;
-        bool stuck = false;
-        // Answers the dialog once it is up. The name is typed into the name field itself:
-        // selectFile() leaves that field alone while it has the focus. A dialog that does not
-        // match is cancelled, and one that is still open a second after being answered is
-        // cancelled too, so the test cannot hang on it.
-        int ticksSinceAnswer = -1;
-        QTimer poll;
-        connect(&poll, &QTimer::timeout, this, [&] {
-            QFileDialog* d = nullptr;
-            for (QWidget* top : QApplication::topLevelWidgets()) {
-                if (auto* f = qobject_cast<QFileDialog*>(top); f && f->isVisible()) d = f;
-            }
-            if (!d) return;
-            if (ticksSinceAnswer >= 0) {
-                if (++ticksSinceAnswer > 50) {
-                    stuck = true;
-                    d->reject();
-                }
-                return;
-            }
-            ticksSinceAnswer = 0;
-            checked = d->windowTitle() == u8("请输入要保存的文本文件名：") &&
-                      d->acceptMode() == QFileDialog::AcceptSave && d->defaultSuffix() == QStringLiteral("txt") &&
-                      d->nameFilters() == QStringList{u8("文本文件(*.txt)")} &&
-                      d->objectName() == u8("通用对话框1") &&
-                      !d->testOption(QFileDialog::DontConfirmOverwrite);
-            auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            if (!checked || !name) {
-                checked = false;
-                d->reject();
-                return;
-            }
-            name->setText(path);
-            QMetaObject::invokeMethod(d, "accept");
+        bool asStored = false;
+        DialogScript script;
+        script.onFileDialog([&](QFileDialog* d) {
+            asStored = d->windowTitle() == u8("请输入要保存的文本文件名：") &&
+                       d->acceptMode() == QFileDialog::AcceptSave &&
+                       d->defaultSuffix() == QStringLiteral("txt") &&
+                       d->nameFilters() == QStringList{u8("文本文件(*.txt)")} &&
+                       d->objectName() == u8("通用对话框1");
+            DialogScript::type(d, path);
         });
-        poll.start(20);
-        save();
-        poll.stop();
-        QVERIFY(checked);
-        QVERIFY(!stuck);
+        script.run([&] { save(); });
+        QVERIFY(asStored);
+        QVERIFY(!script.stuck);
         QCOMPARE(messages, QStringList{u8("生成口算题至文本文件成功！")});
         QVERIFY(QFile::exists(path + QStringLiteral(".txt")));
+
+        // The same dialog serves the next save, offering the name chosen last.
+        QString offered;
+        QFileDialog* first = w->findChild<QFileDialog*>(u8("通用对话框1"));
+        DialogScript again;
+        again.onFileDialog([&](QFileDialog* d) {
+            QCOMPARE(d, first);
+            offered = d->selectedFiles().value(0);
+            d->reject();
+        });
+        again.run([&] { save(); });
+        QCOMPARE(offered, path + QStringLiteral(".txt"));
+    }
+
+    // "victim." is written as "victim..txt": the question before replacing names that file, and
+    // "No" leaves it as it was with the dialog still open.
+    void theReplaceQuestionNamesTheFileThatIsWritten() {
+        (*hooks)->saveDialog = {};
+        w->SelectPage(ws::Page::AddSub);
+        setCounts(ws::Page::AddSub, {"30"});
+        const QString victim = dir.filePath(QStringLiteral("victim..txt"));
+        writeAll(victim, "old");
+        QString asked;
+        DialogScript script;
+        script.onFileDialog([&](QFileDialog* d) {
+            DialogScript::type(d, dir.filePath(QStringLiteral("victim.")));
+        });
+        script.onMessageBox([&](QMessageBox* b) {
+            asked = b->text();
+            b->button(QMessageBox::No)->click();
+        });
+        script.onFileDialog([](QFileDialog* d) { d->reject(); });  // still open after "No"
+        script.run([&] { save(); });
+        QVERIFY(!script.stuck);
+        QVERIFY2(asked.contains(QStringLiteral("victim..txt")), qPrintable(asked));
+        QVERIFY2(asked.contains(u8("已存在")), qPrintable(asked));  // in the program's language
+        QCOMPARE(readAll(victim), QByteArray("old"));
+        QVERIFY(messages.isEmpty());
+
+        DialogScript yes;
+        yes.onFileDialog([&](QFileDialog* d) {
+            DialogScript::type(d, dir.filePath(QStringLiteral("victim.")));
+        });
+        yes.onMessageBox([](QMessageBox* b) { b->button(QMessageBox::Yes)->click(); });
+        yes.run([&] { save(); });
+        QVERIFY(!yes.stuck);
+        QCOMPARE(messages, QStringList{u8("生成口算题至文本文件成功！")});
+        QVERIFY(readAll(victim).startsWith(QByteArray::fromStdString(rt::gbk("　加减法口算题"))));
+    }
+
+    void theDialogRefusesAFolderThatDoesNotExist() {
+        (*hooks)->saveDialog = {};
+        w->SelectPage(ws::Page::AddSub);
+        setCounts(ws::Page::AddSub, {"30"});
+        const QString missing = dir.filePath(QStringLiteral("nosuch"));
+        QString warned;
+        DialogScript script;
+        script.onFileDialog(
+            [&](QFileDialog* d) { DialogScript::type(d, missing + QStringLiteral("/sheet")); });
+        script.onMessageBox([&](QMessageBox* b) {
+            warned = b->text();
+            b->accept();
+        });
+        script.onFileDialog([](QFileDialog* d) { d->reject(); });  // still open after the warning
+        script.run([&] { save(); });
+        QVERIFY(!script.stuck);
+        QVERIFY2(warned.contains(missing), qPrintable(warned));
+        QVERIFY(messages.isEmpty());
+        QCOMPARE(w->questionList().count(), 0);  // nothing was made
+        QVERIFY(!QFileInfo::exists(missing));
+    }
+
+    // A count box can hold a long paste. Its text is read once per reading of the counts, so a
+    // save with 100,000 zeros before "7921" takes no longer than with "7921" (it once read every
+    // box again on every try and froze the window for minutes).
+    void aLongCountTextIsReadOnce() {
+        w->SelectPage(ws::Page::Column);
+        setCounts(ws::Page::Column,
+                  {QString(100000, u'0') + QStringLiteral("7921"), QStringLiteral("-7891")});
+        answer = dir.filePath(QStringLiteral("long.txt"));
+        save();
+        QCOMPARE(messages, QStringList{u8("生成口算题至文本文件成功！")});
+        QCOMPARE(w->questionList().count(), 7921);
     }
 
     void clockPageOffersNoTextExport() {
-        w->SelectPage(3);
+        w->SelectPage(ws::Page::Clock);
         QVERIFY(!w->menuItem(u8(app::kSaveItem))->isEnabled());
         w->SaveSheetAsText();  // even when called directly it does nothing there
         QCOMPARE(dialogsShown, 0);

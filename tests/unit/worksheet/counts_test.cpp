@@ -12,6 +12,7 @@
 
 namespace {
 
+using ws::Page;
 using wstest::Boxes;
 
 std::optional<std::string> utf8(const std::optional<rt::Text>& t) {
@@ -24,42 +25,41 @@ const std::string kSum10 = "请确保各个类型的题目总数等于10。";
 
 TEST(CheckCounts, SumMustMeetThePageTotal) {
     const struct {
-        int page;
+        ws::Page page;
         std::vector<std::string> boxes;
         std::optional<std::string> message;
     } cases[] = {
-        {0, {"3", "3", "3", "3", "3", "3", "3", "3", "3", "3"}, std::nullopt},
-        {0, {"3", "3", "3", "3", "3", "3", "3", "3", "3", "2"}, kSum30},  // 29
-        {0, {"3", "3", "3", "3", "3", "3", "3", "3", "3", "4"}, kSum30},  // 31
-        {0, {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}, kSum30},
-        {0, {}, kSum30},  // all empty
-        {0, {"40", "-10"}, std::nullopt},
-        {1, {"31", "-1", "0", "0", "0", "0"}, std::nullopt},
-        {1, {"29.99999999"}, std::nullopt},  // within 1e-7
-        {1, {"29.9999"}, kSum30},
-        {2, {"30", "", "", ""}, std::nullopt},  // an empty box counts 0
-        {2, {"１２", "18"}, std::nullopt},      // full-width digits count like ASCII
-        {2, {"-", "30"}, std::nullopt},         // a lone "-" counts 0
-        {2, {"3-1", "27"}, std::nullopt},       // reading stops at the second "-"
-        {2, {"007", "23"}, std::nullopt},
-        {2, {"abc", "30"}, std::nullopt},
-        {3, {"3", "3", "2", "2"}, std::nullopt},
-        {3, {"30"}, kSum10},
-        {3, {"1e999", "-1e999", "10"}, std::nullopt},  // huge counts cancel out here
+        {Page::AddSub, {"3", "3", "3", "3", "3", "3", "3", "3", "3", "3"}, std::nullopt},
+        {Page::AddSub, {"3", "3", "3", "3", "3", "3", "3", "3", "3", "2"}, kSum30},  // 29
+        {Page::AddSub, {"3", "3", "3", "3", "3", "3", "3", "3", "3", "4"}, kSum30},  // 31
+        {Page::AddSub, {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}, kSum30},
+        {Page::AddSub, {}, kSum30},  // all empty
+        {Page::AddSub, {"40", "-10"}, std::nullopt},
+        {Page::MulDiv, {"31", "-1", "0", "0", "0", "0"}, std::nullopt},
+        {Page::MulDiv, {"29.99999999"}, std::nullopt},  // within 1e-7
+        {Page::MulDiv, {"29.9999"}, kSum30},
+        {Page::Column, {"30", "", "", ""}, std::nullopt},  // an empty box counts 0
+        {Page::Column, {"１２", "18"}, std::nullopt},      // full-width digits count like ASCII
+        {Page::Column, {"-", "30"}, std::nullopt},         // a lone "-" counts 0
+        {Page::Column, {"3-1", "27"}, std::nullopt},       // reading stops at the second "-"
+        {Page::Column, {"007", "23"}, std::nullopt},
+        {Page::Column, {"abc", "30"}, std::nullopt},
+        {Page::Clock, {"3", "3", "2", "2"}, std::nullopt},
+        {Page::Clock, {"30"}, kSum10},
+        {Page::Clock, {"1e999", "-1e999", "10"}, std::nullopt},  // huge counts cancel out here
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.boxes));
-        const Boxes boxes(c.page, c.boxes);
-        EXPECT_EQ(utf8(ws::CheckCounts(c.page, boxes.reader())), c.message);
+        EXPECT_EQ(utf8(ws::CheckCounts(c.page, Boxes(c.page, c.boxes).counts())), c.message);
     }
 }
 
 TEST(CheckCounts, MessageIsGbk) {
-    const auto m = ws::CheckCounts(0, Boxes().reader());
+    const auto m = ws::CheckCounts(Page::AddSub, Boxes(Page::AddSub, {}).counts());
     ASSERT_TRUE(m);
     EXPECT_EQ(m->substr(0, 2), "\xC7\xEB");             // 请
     EXPECT_EQ(m->substr(m->size() - 4), "30\xA1\xA3");  // 30。
-    EXPECT_FALSE(ws::CheckCounts(4, Boxes().reader()));
+    EXPECT_FALSE(ws::CheckCounts(Page::About, {}));
 }
 
 std::string capacityMessage(const char* label, int n) {
@@ -69,48 +69,51 @@ std::string capacityMessage(const char* label, int n) {
 
 TEST(CheckCapacity, RefusesTheFirstSubKindAskedForMoreThanItCanMake) {
     const struct {
-        int page;
+        ws::Page page;
         std::vector<std::string> boxes;
         std::optional<std::string> message;
     } cases[] = {
-        {3, {"13", "-3", "0", "0"}, capacityMessage("◆　整点时间", 12)},
-        {3, {"12", "-2", "0", "0"}, std::nullopt},
-        {3, {"0", "0", "121", "-111"}, capacityMessage("◆　分钟逢5的时间", 120)},
-        {3, {"0", "0", "0", "721"}, capacityMessage("◆　时间完全随机", 720)},
-        {3, {"1e999", "-1e999", "10"}, capacityMessage("◆　整点时间", 12)},
-        {0, {"-10", "", "", "", "", "", "40"}, capacityMessage("◆　20以内退位减法", 36)},
-        {0, {"", "", "", "", "", "", "36"}, std::nullopt},
-        {0, {"", "", "", "", "", "", "36.5"}, capacityMessage("◆　20以内退位减法", 36)},
-        {0, {"", "", "", "", "", "", "36.00000005"}, std::nullopt},  // the loop stops at 36
+        {Page::Clock, {"13", "-3", "0", "0"}, capacityMessage("◆　整点时间", 12)},
+        {Page::Clock, {"12", "-2", "0", "0"}, std::nullopt},
+        {Page::Clock, {"0", "0", "121", "-111"}, capacityMessage("◆　分钟逢5的时间", 120)},
+        {Page::Clock, {"0", "0", "0", "721"}, capacityMessage("◆　时间完全随机", 720)},
+        {Page::Clock, {"1e999", "-1e999", "10"}, capacityMessage("◆　整点时间", 12)},
+        {Page::AddSub, {"-10", "", "", "", "", "", "40"}, capacityMessage("◆　20以内退位减法", 36)},
+        {Page::AddSub, {"", "", "", "", "", "", "36"}, std::nullopt},
+        {Page::AddSub, {"", "", "", "", "", "", "36.5"}, capacityMessage("◆　20以内退位减法", 36)},
+        {Page::AddSub,
+         {"", "", "", "", "", "", "36.00000005"},
+         std::nullopt},  // the loop stops at 36
         // Row 1: 41 additions and 39 subtractions at most, so 80; 81 would need 40 subtractions.
-        {0, {"80"}, std::nullopt},
-        {0, {"81"}, capacityMessage("◆　10以内加减法", 80)},
-        {0, {"80.5"}, capacityMessage("◆　10以内加减法", 80)},
+        {Page::AddSub, {"80"}, std::nullopt},
+        {Page::AddSub, {"81"}, capacityMessage("◆　10以内加减法", 80)},
+        {Page::AddSub, {"80.5"}, capacityMessage("◆　10以内加减法", 80)},
         // Row 3: 511 gives 256 of shape A and 255 of shape B.
-        {0, {"", "", "511"}, std::nullopt},
-        {0, {"", "", "512"}, capacityMessage("◆　加减混合运算", 511)},
-        {0, {"", "", "1e999"}, capacityMessage("◆　加减混合运算", 511)},
-        {0, {"-1e999", "", "-1e999"}, std::nullopt},                 // nothing to make
-        {0, {"", "", "", "", "359", "", "", "3115"}, std::nullopt},  // shared texts: the guard's
-        {1, {"82", "", "65"}, capacityMessage("◆　乘法口诀", 81)},   // first in row order
-        {1, {"", "", "65", "", "", "532"}, capacityMessage("◆　100以内除法", 64)},
-        {1, {"", "", "", "1313"}, capacityMessage("◆　除法连加减", 1312)},
-        {2, {"", "", "", "57"}, capacityMessage("◆　二位数以内除法", 56)},
-        {2, {"7921", "4005", "712", "56"}, std::nullopt},
-        {2, {"7921.5"}, capacityMessage("◆　二位数以内加法", 7921)},
+        {Page::AddSub, {"", "", "511"}, std::nullopt},
+        {Page::AddSub, {"", "", "512"}, capacityMessage("◆　加减混合运算", 511)},
+        {Page::AddSub, {"", "", "1e999"}, capacityMessage("◆　加减混合运算", 511)},
+        {Page::AddSub, {"-1e999", "", "-1e999"}, std::nullopt},  // nothing to make
+        {Page::AddSub,
+         {"", "", "", "", "359", "", "", "3115"},
+         std::nullopt},  // shared texts: the guard's
+        {Page::MulDiv, {"82", "", "65"}, capacityMessage("◆　乘法口诀", 81)},  // first in row order
+        {Page::MulDiv, {"", "", "65", "", "", "532"}, capacityMessage("◆　100以内除法", 64)},
+        {Page::MulDiv, {"", "", "", "1313"}, capacityMessage("◆　除法连加减", 1312)},
+        {Page::Column, {"", "", "", "57"}, capacityMessage("◆　二位数以内除法", 56)},
+        {Page::Column, {"7921", "4005", "712", "56"}, std::nullopt},
+        {Page::Column, {"7921.5"}, capacityMessage("◆　二位数以内加法", 7921)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.boxes));
-        const Boxes boxes(c.page, c.boxes);
-        EXPECT_EQ(utf8(ws::CheckCapacity(c.page, boxes.reader())), c.message);
+        EXPECT_EQ(utf8(ws::CheckCapacity(c.page, Boxes(c.page, c.boxes).counts())), c.message);
     }
 }
 
 TEST(CheckCapacity, GenerationRefusesBeforeDrawingAnything) {
     rt::setRandomState(77);
-    const Boxes boxes(3, {"13", "-3", "0", "0"});
+    const Boxes boxes(Page::Clock, {"13", "-3", "0", "0"});
     ws::QuestionList list;
-    const ws::GenerationResult r = ws::GenerateForPage(3, boxes.reader(), list);
+    const ws::GenerationResult r = ws::GenerateForPage(Page::Clock, boxes.counts(), list);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(rt::utf8(r.message), capacityMessage("◆　整点时间", 12));
     EXPECT_EQ(list.count(), 0);

@@ -31,7 +31,7 @@ std::string quarters(long long q) {
     return buf;
 }
 
-std::vector<std::string> randomCounts(int page, std::mt19937& gen) {
+std::vector<std::string> randomCounts(ws::Page page, std::mt19937& gen) {
     const auto kinds = ws::subKindsOf(page);
     const std::size_t rest = gen() % kinds.size();  // this box makes the sum right
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(gen); };
@@ -46,7 +46,7 @@ std::vector<std::string> randomCounts(int page, std::mt19937& gen) {
         if (kind < nearMost) {
             // Around the most the sub-kind accepts, where the checks have to be exact (not
             // for the largest rules, whose full runs take long; the fixed cases cover them).
-            const long long most = ws::largestAcceptedCount(ws::rulesOf(page, kinds[i].row));
+            const long long most = ws::largestAcceptedCount(kinds[i]);
             q = most <= 750 ? 4 * (most + pick(-3, 3)) + pick(-1, 1) : 4LL * pick(0, 30);
             boxes[i] = quarters(q);
         } else if (kind < 55) {
@@ -87,12 +87,13 @@ bool anyLeft(ws::RuleId rule, const std::vector<rt::Text>& items) {
 
 class Property : public wstest::FixedRandom {
 protected:
-    void checkRun(int page, const Boxes& boxes) {
-        const auto read = boxes.reader();
-        ASSERT_FALSE(ws::CheckCounts(page, read));
-        const auto refusal = ws::CheckCapacity(page, read);
+    void checkRun(const Boxes& boxes) {
+        const ws::Page page = boxes.page();
+        const ws::Counts counts = boxes.counts();
+        ASSERT_FALSE(ws::CheckCounts(page, counts));
+        const auto refusal = ws::CheckCapacity(page, counts);
         ws::QuestionList list;
-        const ws::GenerationResult r = ws::GenerateForPage(page, read, list);
+        const ws::GenerationResult r = ws::GenerateForPage(page, counts, list);
         if (refusal) {
             ++refused;
             EXPECT_FALSE(r.ok);
@@ -116,9 +117,10 @@ protected:
         std::vector<rt::Text> sorted;
         for (const auto& entry : position) sorted.push_back(entry.first);
         int at = 0;
+        int row = 0;
         for (const ws::SubKind& k : ws::subKindsOf(page)) {
-            const ws::SubKindRules& rules = ws::rulesOf(page, k.row);
-            const ws::Planned plan = ws::plannedQuestions(rules.shape, ws::countOf(k, read));
+            const ws::SubKind& rules = k;
+            const ws::Planned plan = ws::plannedQuestions(rules.shape, counts[std::size_t(row++)]);
             const int wanted = static_cast<int>(plan.first + plan.second);
             const int made = std::min(wanted, list.count() - at);
             for (int i = 0; i < made; ++i) {
@@ -148,24 +150,24 @@ protected:
     int completed = 0;
 };
 
-class EveryCountVector : public Property, public testing::WithParamInterface<int> {};
+class EveryCountVector : public Property, public testing::WithParamInterface<ws::Page> {};
 
 TEST_P(EveryCountVector, EndsWithASheetOrARefusal) {
     constexpr int kVectors = 2000;
-    const int page = GetParam();
-    std::mt19937 gen(1234 + page);
+    const ws::Page page = GetParam();
+    std::mt19937 gen(1234 + unsigned(page));
     for (int v = 0; v < kVectors && !HasFailure(); ++v) {
         const auto counts = randomCounts(page, gen);
         SCOPED_TRACE(testing::Message()
-                     << "page " << page << " " << testing::PrintToString(counts));
-        checkRun(page, Boxes(page, counts));
+                     << "page " << int(page) << " " << testing::PrintToString(counts));
+        checkRun(Boxes(page, counts));
     }
     EXPECT_EQ(refused + ranDry + completed, kVectors);
     // The vectors reach every outcome the page has: only the clock page and the shared
     // divisions run dry among counts this size.
     EXPECT_GT(refused, 0);
     EXPECT_GT(completed, 0);
-    if (page == 1 || page == ws::kClockPage) {
+    if (page == ws::Page::MulDiv || page == ws::Page::Clock) {
         EXPECT_GT(ranDry, 0);
     }
     RecordProperty("completed", completed);
@@ -173,6 +175,6 @@ TEST_P(EveryCountVector, EndsWithASheetOrARefusal) {
     RecordProperty("ranDry", ranDry);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, EveryCountVector, testing::Values(0, 1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Pages, EveryCountVector, testing::ValuesIn(ws::kWorksheetPages));
 
 }  // namespace

@@ -15,21 +15,22 @@
 
 namespace {
 
+using ws::Page;
 using wstest::Boxes;
 using wstest::FixedRandom;
 using wstest::LcgModel;
 
-std::vector<std::string> generate(int page, const Boxes& boxes) {
+std::vector<std::string> generate(const Boxes& boxes) {
     ws::QuestionList list;
-    const ws::GenerationResult r = ws::GenerateForPage(page, boxes.reader(), list);
+    const ws::GenerationResult r = ws::GenerateForPage(boxes.page(), boxes.counts(), list);
     EXPECT_TRUE(r.ok) << rt::utf8(r.message);
     return wstest::utf8All(list.items());
 }
 
 // Only row `row` of `page` holds a count.
-Boxes only(int page, int row, const std::string& count) {
-    Boxes b;
-    b.set(ws::subKindsOf(page)[static_cast<std::size_t>(row - 1)].countBox, count);
+Boxes only(Page page, int row, const std::string& count) {
+    Boxes b(page, {});
+    b.set(row, count);
     return b;
 }
 
@@ -43,15 +44,16 @@ class Generation : public FixedRandom {};
 // Each sub-kind alone, three questions, from the start-up state with the tick fixed at 5000.
 TEST_F(Generation, FirstQuestionsOfEverySubKind) {
     const struct {
-        int page, row;
+        Page page;
+        int row;
         std::vector<std::string> questions;
     } cases[] = {
 #include "first_questions.inc"
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "page " << c.page << " row " << c.row);
+        SCOPED_TRACE(testing::Message() << "page " << int(c.page) << " row " << c.row);
         SetUp();
-        EXPECT_EQ(generate(c.page, only(c.page, c.row, "3")), c.questions);
+        EXPECT_EQ(generate(only(c.page, c.row, "3")), c.questions);
     }
 }
 
@@ -69,13 +71,13 @@ TEST_F(Generation, HandSteppedAgainstTheModel) {
             if (std::find(expected.begin(), expected.end(), t) == expected.end())
                 expected.push_back(t);
         }
-        EXPECT_EQ(generate(1, only(1, 1, "3")), expected);
+        EXPECT_EQ(generate(only(Page::MulDiv, 1, "3")), expected);
     }
     for (const char* firstBox : {"0", "-2", "0.00000005", ""}) {
         SCOPED_TRACE(firstBox);
         SetUp();
-        Boxes boxes = only(0, 8, "2");
-        boxes.set("编辑框1", firstBox);
+        Boxes boxes = only(Page::AddSub, 8, "2");
+        boxes.set(1, firstBox);
         LcgModel m = model();
         for (int row = 2; row <= 8; ++row) m.seed();  // row 1 skipped whole
         std::vector<std::string> expected;
@@ -84,7 +86,7 @@ TEST_F(Generation, HandSteppedAgainstTheModel) {
             const int b = m.R(11, 100 - a);
             expected.push_back(std::to_string(a) + " ＋ " + std::to_string(b) + " ＝");
         }
-        EXPECT_EQ(generate(0, boxes), expected);
+        EXPECT_EQ(generate(boxes), expected);
     }
     {
         SetUp();
@@ -102,7 +104,7 @@ TEST_F(Generation, HandSteppedAgainstTheModel) {
         const int a = m.R(4, 9);
         const int b = m.R(1, a);
         expected.push_back(std::to_string(a) + " － " + std::to_string(b) + " ＝");
-        EXPECT_EQ(generate(0, only(0, 1, "3")), expected);
+        EXPECT_EQ(generate(only(Page::AddSub, 1, "3")), expected);
     }
     {
         SetUp();
@@ -114,7 +116,7 @@ TEST_F(Generation, HandSteppedAgainstTheModel) {
             const int minute = m.R(1, 60) - 1;
             expected.push_back(std::to_string(h) + "," + std::to_string(minute));
         }
-        EXPECT_EQ(generate(3, only(3, 4, "2")), expected);
+        EXPECT_EQ(generate(only(Page::Clock, 4, "2")), expected);
     }
     {
         SetUp();
@@ -125,7 +127,7 @@ TEST_F(Generation, HandSteppedAgainstTheModel) {
         const std::string p = std::to_string(d * q);
         const std::string expected =
             "  ______\r\n" + std::to_string(d) + " ) " + p.substr(0, 1) + " " + p.substr(1) + " ";
-        EXPECT_EQ(generate(2, only(2, 4, "1")), std::vector<std::string>{expected});
+        EXPECT_EQ(generate(only(Page::Column, 4, "1")), std::vector<std::string>{expected});
     }
 }
 
@@ -139,7 +141,7 @@ TEST_F(Generation, FirstRowMakesAdditionsThenSubtractions) {
                  {"3", 2, 1},    {"10", 6, 4}, {"2.5", 2, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.count);
-        const auto q = generate(0, only(0, 1, c.count));
+        const auto q = generate(only(Page::AddSub, 1, c.count));
         ASSERT_EQ(q.size(), c.additions + c.subtractions);
         for (std::size_t i = 0; i < q.size(); ++i)
             EXPECT_EQ(isAddition(q[i]), i < c.additions) << q[i];
@@ -154,7 +156,7 @@ TEST_F(Generation, MixedRowTakesItsShapeFromHowManyItMade) {
     } cases[] = {{"3", 2, 3}, {"1", 1, 1}, {"2", 2, 2}, {"10", 6, 10}, {"30", 16, 30}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.count);
-        const auto q = generate(0, only(0, 3, c.count));
+        const auto q = generate(only(Page::AddSub, 3, c.count));
         ASSERT_EQ(q.size(), c.total);
         for (std::size_t i = 0; i < q.size(); ++i) {
             // Shape A is "a ＋ b － c", shape B "a － b ＋ c".
@@ -166,35 +168,35 @@ TEST_F(Generation, MixedRowTakesItsShapeFromHowManyItMade) {
 
 TEST_F(Generation, CountsAreNumbersReadFromTheBoxes) {
     const struct {
-        int page;
+        Page page;
         std::vector<std::string> boxes;
         std::size_t made;
     } cases[] = {
-        {1, {"31", "-1", "0", "0", "0", "0"}, 31},
-        {1, {"１２", "18"}, 30},
-        {1, {"-", "30"}, 30},
-        {1, {"3-1", "27"}, 30},
-        {1, {"2.5", "27.5"}, 31},  // each fraction rounds up
-        {3, {"10", "0", "0", "0"}, 10},
-        {3, {"12", "-2", "0", "0"}, 12},
-        {3, {"3", "3", "2", "2"}, 10},
+        {Page::MulDiv, {"31", "-1", "0", "0", "0", "0"}, 31},
+        {Page::MulDiv, {"１２", "18"}, 30},
+        {Page::MulDiv, {"-", "30"}, 30},
+        {Page::MulDiv, {"3-1", "27"}, 30},
+        {Page::MulDiv, {"2.5", "27.5"}, 31},  // each fraction rounds up
+        {Page::Clock, {"10", "0", "0", "0"}, 10},
+        {Page::Clock, {"12", "-2", "0", "0"}, 12},
+        {Page::Clock, {"3", "3", "2", "2"}, 10},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.boxes));
         const Boxes boxes(c.page, c.boxes);
-        ASSERT_FALSE(ws::CheckCounts(c.page, boxes.reader()));
-        const auto q = generate(c.page, boxes);
+        ASSERT_FALSE(ws::CheckCounts(c.page, boxes.counts()));
+        const auto q = generate(boxes);
         EXPECT_EQ(q.size(), c.made);
         EXPECT_EQ(std::set<std::string>(q.begin(), q.end()).size(), q.size());
     }
 }
 
 TEST_F(Generation, ClockSheetKeepsTheOrderOfItsSubKinds) {
-    const auto q = generate(3, Boxes(3, {"3", "3", "2", "2"}));
+    const auto q = generate(Boxes(Page::Clock, {"3", "3", "2", "2"}));
     ASSERT_EQ(q.size(), 10u);
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(q[i].ends_with(",0")) << q[i];
     for (int i = 3; i < 6; ++i) EXPECT_TRUE(q[i].ends_with(",30")) << q[i];
-    const auto twelve = generate(3, Boxes(3, {"12", "-2"}));
+    const auto twelve = generate(Boxes(Page::Clock, {"12", "-2"}));
     EXPECT_EQ(std::set<std::string>(twelve.begin(), twelve.end()),
               (std::set<std::string>{"1,0", "2,0", "3,0", "4,0", "5,0", "6,0", "7,0", "8,0", "9,0",
                                      "10,0", "11,0", "12,0"}));
@@ -202,8 +204,8 @@ TEST_F(Generation, ClockSheetKeepsTheOrderOfItsSubKinds) {
 
 TEST_F(Generation, OtherPagesDoNothing) {
     ws::QuestionList list;
-    EXPECT_TRUE(ws::GenerateForPage(4, Boxes().reader(), list).ok);
-    EXPECT_TRUE(ws::GenerateForPage(5, Boxes().reader(), list).ok);
+    EXPECT_TRUE(ws::GenerateForPage(Page::About, {}, list).ok);
+    EXPECT_TRUE(ws::GenerateForPage(Page::Help, {}, list).ok);
     EXPECT_EQ(list.count(), 0);
     EXPECT_EQ(rt::randomState(), 1u);
 }
@@ -222,11 +224,11 @@ bool nothingLeft(ws::RuleId rule, const ws::QuestionList& list) {
 
 TEST_F(Generation, StopsWhenAnEarlierSubKindTookTheSharedTexts) {
     // Row 5 makes all 359 of its texts, 280 of which row 8 could make too: 2835 remain.
-    const Boxes boxes(0, {"-3165", "", "", "", "359", "", "", "2836"});
-    ASSERT_FALSE(ws::CheckCounts(0, boxes.reader()));
-    ASSERT_FALSE(ws::CheckCapacity(0, boxes.reader()));
+    const Boxes boxes(Page::AddSub, {"-3165", "", "", "", "359", "", "", "2836"});
+    ASSERT_FALSE(ws::CheckCounts(Page::AddSub, boxes.counts()));
+    ASSERT_FALSE(ws::CheckCapacity(Page::AddSub, boxes.counts()));
     ws::QuestionList list;
-    const ws::GenerationResult r = ws::GenerateForPage(0, boxes.reader(), list);
+    const ws::GenerationResult r = ws::GenerateForPage(Page::AddSub, boxes.counts(), list);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(rt::utf8(r.message), capacityMessage("◆　100以内2位数加法", 2835));
     EXPECT_EQ(list.count(), 359 + 2835);
@@ -237,11 +239,13 @@ TEST_F(Generation, SharedDivisionsLeaveExactlyTheRest) {
     // Row 5 makes all 288; row 6 can then still make 531 - 282 = 249.
     ws::QuestionList list;
     EXPECT_TRUE(
-        ws::GenerateForPage(1, Boxes(1, {"-507", "", "", "", "288", "249"}).reader(), list).ok);
+        ws::GenerateForPage(Page::MulDiv,
+                            Boxes(Page::MulDiv, {"-507", "", "", "", "288", "249"}).counts(), list)
+            .ok);
     EXPECT_EQ(list.count(), 537);
     list.clear();
-    const ws::GenerationResult r =
-        ws::GenerateForPage(1, Boxes(1, {"-508", "", "", "", "288", "250"}).reader(), list);
+    const ws::GenerationResult r = ws::GenerateForPage(
+        Page::MulDiv, Boxes(Page::MulDiv, {"-508", "", "", "", "288", "250"}).counts(), list);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(rt::utf8(r.message), capacityMessage("◆　除法有余数(随机两位数除一位数)", 249));
 }
@@ -250,7 +254,8 @@ TEST_F(Generation, StopsWhenClockPrefixesLeaveNothing) {
     // With every h,50 listed, h,5 is refused too: the five-minute row has 120 - 24 left.
     ws::QuestionList list;
     for (int h = 1; h <= 12; ++h) list.add(ws::clockText(h, 50));
-    ws::GenerationResult r = ws::GenerateForPage(3, Boxes(3, {"", "", "97"}).reader(), list);
+    ws::GenerationResult r =
+        ws::GenerateForPage(Page::Clock, Boxes(Page::Clock, {"", "", "97"}).counts(), list);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(rt::utf8(r.message), capacityMessage("◆　分钟逢5的时间", 96));
     EXPECT_EQ(list.count(), 12 + 96);
@@ -261,7 +266,7 @@ TEST_F(Generation, StopsWhenClockPrefixesLeaveNothing) {
         for (int m = 10; m <= 59; ++m) list.add(ws::clockText(h, m));
     }
     const int prefilled = list.count();
-    r = ws::GenerateForPage(3, Boxes(3, {"", "", "", "61"}).reader(), list);
+    r = ws::GenerateForPage(Page::Clock, Boxes(Page::Clock, {"", "", "", "61"}).counts(), list);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(rt::utf8(r.message), capacityMessage("◆　时间完全随机", 60));
     EXPECT_EQ(list.count(), prefilled + 60);
@@ -272,18 +277,19 @@ TEST_F(Generation, StopsWhenClockPrefixesLeaveNothing) {
     for (int h = 1; h <= 12; ++h) {
         for (int m = 10; m <= 59; ++m) list.add(ws::clockText(h, m));
     }
-    EXPECT_TRUE(ws::GenerateForPage(3, Boxes(3, {"", "", "", "60"}).reader(), list).ok);
+    EXPECT_TRUE(
+        ws::GenerateForPage(Page::Clock, Boxes(Page::Clock, {"", "", "", "60"}).counts(), list).ok);
     EXPECT_EQ(list.count(), prefilled + 60);
 }
 
 TEST_F(Generation, ClockRowsTakenByEarlierRowsAndPrefixes) {
     // The whole hours are listed first; the any-minute row then runs dry somewhere at or below
     // 708, depending on how many one-digit minutes its own two-digit minutes shut out.
-    const Boxes boxes(3, {"12", "-722", "0", "720"});
-    ASSERT_FALSE(ws::CheckCounts(3, boxes.reader()));
-    ASSERT_FALSE(ws::CheckCapacity(3, boxes.reader()));
+    const Boxes boxes(Page::Clock, {"12", "-722", "0", "720"});
+    ASSERT_FALSE(ws::CheckCounts(Page::Clock, boxes.counts()));
+    ASSERT_FALSE(ws::CheckCapacity(Page::Clock, boxes.counts()));
     ws::QuestionList list;
-    const ws::GenerationResult r = ws::GenerateForPage(3, boxes.reader(), list);
+    const ws::GenerationResult r = ws::GenerateForPage(Page::Clock, boxes.counts(), list);
     EXPECT_FALSE(r.ok);
     const int made = list.count() - 12;
     EXPECT_LE(made, 708);
@@ -302,7 +308,8 @@ TEST_F(Generation, KeepsDrawingWhileARareTextIsLeft) {
     }
     const int prefilled = list.count();
     ASSERT_EQ(prefilled, 3112);
-    const ws::GenerationResult r = ws::GenerateForPage(0, only(0, 8, "3").reader(), list);
+    const ws::GenerationResult r =
+        ws::GenerateForPage(Page::AddSub, only(Page::AddSub, 8, "3").counts(), list);
     EXPECT_TRUE(r.ok) << rt::utf8(r.message);
     const auto all = wstest::utf8All(list.items());
     EXPECT_EQ(std::set<std::string>(all.begin() + prefilled, all.end()), rare);

@@ -15,7 +15,6 @@
 #include "worksheet/draw.h"
 #include "worksheet/pages.h"
 #include "worksheet/rule_texts.h"
-#include "worksheet/sub_kind_rules.h"
 
 namespace {
 
@@ -59,10 +58,9 @@ TEST(RuleTexts, CapacityOfEveryRule) {
 }
 
 TEST(RuleTexts, SubKindTableCarriesTheEnumeratedCapacities) {
-    for (int page = 0; page < 4; ++page) {
-        for (const ws::SubKind& k : ws::subKindsOf(page)) {
-            SCOPED_TRACE(k.label);
-            const ws::SubKindRules& r = ws::rulesOf(page, k.row);
+    for (const ws::Page page : ws::kWorksheetPages) {
+        for (const ws::SubKind& r : ws::subKindsOf(page)) {
+            SCOPED_TRACE(r.label);
             EXPECT_EQ(static_cast<std::size_t>(r.firstCapacity), ws::ruleTexts(r.first).size());
             if (r.shape != ws::LoopShape::Plain) {
                 EXPECT_EQ(static_cast<std::size_t>(r.secondCapacity),
@@ -72,10 +70,9 @@ TEST(RuleTexts, SubKindTableCarriesTheEnumeratedCapacities) {
     }
 }
 
-std::vector<RuleId> rulesOfPage(int page) {
+std::vector<RuleId> rulesOfPage(ws::Page page) {
     std::vector<RuleId> ids;
-    for (const ws::SubKind& k : ws::subKindsOf(page)) {
-        const ws::SubKindRules& r = ws::rulesOf(page, k.row);
+    for (const ws::SubKind& r : ws::subKindsOf(page)) {
         ids.push_back(r.first);
         if (r.shape != ws::LoopShape::Plain) ids.push_back(r.second);
     }
@@ -91,7 +88,7 @@ std::size_t shared(RuleId a, RuleId b) {
 }
 
 TEST(RuleTexts, OnlyTheStatedPairsShareTexts) {
-    for (int page = 0; page < 4; ++page) {
+    for (const ws::Page page : ws::kWorksheetPages) {
         const auto ids = rulesOfPage(page);
         for (std::size_t i = 0; i < ids.size(); ++i) {
             for (std::size_t j = i + 1; j < ids.size(); ++j) {
@@ -101,7 +98,7 @@ TEST(RuleTexts, OnlyTheStatedPairsShareTexts) {
                 // Sub-kind 4 of the clock page can make every time the others make.
                 if (ids[j] == ClockAnyMinute) expected = ws::ruleTexts(ids[i]).size();
                 EXPECT_EQ(shared(ids[i], ids[j]), expected)
-                    << "page " << page << " rules " << static_cast<int>(ids[i]) << ", "
+                    << "page " << int(page) << " rules " << static_cast<int>(ids[i]) << ", "
                     << static_cast<int>(ids[j]);
             }
         }
@@ -109,7 +106,7 @@ TEST(RuleTexts, OnlyTheStatedPairsShareTexts) {
 }
 
 // All texts of a page, each with the rule that makes it.
-std::vector<rt::Text> pageTexts(int page) {
+std::vector<rt::Text> pageTexts(ws::Page page) {
     std::vector<rt::Text> all;
     for (RuleId id : rulesOfPage(page)) {
         const auto& t = ws::ruleTexts(id);
@@ -121,7 +118,7 @@ std::vector<rt::Text> pageTexts(int page) {
 }
 
 TEST(RuleTexts, PrefixSearchIsAnEqualityTestOnTheArithmeticPages) {
-    for (int page = 0; page < 3; ++page) {
+    for (const ws::Page page : {ws::Page::AddSub, ws::Page::MulDiv, ws::Page::Column}) {
         const auto all = pageTexts(page);
         // In byte order a text that begins another sits right before it or before a run of
         // texts that all begin with it.
@@ -133,7 +130,7 @@ TEST(RuleTexts, PrefixSearchIsAnEqualityTestOnTheArithmeticPages) {
 }
 
 TEST(RuleTexts, OnClockTextsOnlyOneDigitMinutesOneToFiveArePrefixes) {
-    const auto all = pageTexts(3);
+    const auto all = pageTexts(ws::Page::Clock);
     ASSERT_EQ(all.size(), 720u);
     int prefixPairs = 0;
     for (const rt::Text& a : all) {

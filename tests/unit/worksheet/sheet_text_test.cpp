@@ -15,6 +15,7 @@
 #include "test_support.h"
 #include "worksheet/generation.h"
 #include "worksheet/sheet_order.h"
+#include "worksheet/sheet_road.h"
 
 namespace {
 
@@ -40,11 +41,12 @@ std::vector<std::string> split(const std::string& s, const std::string& sep) {
 class SheetText : public wstest::FixedRandom {
 protected:
     // Generation, shuffle and text, as the save command runs them.
-    rt::Text makeSheet(int page) {
-        const Boxes boxes(page, kCounts[page]);
-        EXPECT_FALSE(ws::CheckCounts(page, boxes.reader()));
-        EXPECT_TRUE(ws::GenerateForPage(page, boxes.reader(), list).ok);
-        ws::ShuffleSheetOrder(order);
+    rt::Text makeSheet(int index) {
+        const ws::Page page = ws::pageAt(index);
+        const ws::Counts counts = Boxes(page, kCounts[index]).counts();
+        const auto made = ws::MakeSheet(
+            page, [&] { return counts; }, {}, list, order);
+        EXPECT_EQ(made.outcome, ws::SheetRoadResult::Outcome::Made);
         return ws::BuildSheetText(page, list, order);
     }
     rt::Text q(int slot) const {
@@ -133,21 +135,21 @@ TEST(SheetTextSlots, ReadTheListThroughTheOrder) {
     std::string expected0 = rt::gbk("　加减法口算题");
     for (int i = 1; i <= 15; ++i)
         expected0 += "\r\nq" + std::to_string(i) + "\r\nq" + std::to_string(i + 15);
-    EXPECT_EQ(ws::BuildSheetText(0, list, identity), expected0);
+    EXPECT_EQ(ws::BuildSheetText(ws::Page::AddSub, list, identity), expected0);
 
     std::string expected2 = rt::gbk("　竖式计算题");
     for (int i = 1; i <= 10; ++i) {
         for (int slot : {i, i + 10, i + 20}) expected2 += "\r\n\r\nq" + std::to_string(slot);
     }
-    EXPECT_EQ(ws::BuildSheetText(2, list, identity), expected2);
+    EXPECT_EQ(ws::BuildSheetText(ws::Page::Column, list, identity), expected2);
 
     // A reversed order puts the 30th question first.
     std::vector<int> reversed(identity.rbegin(), identity.rend());
-    EXPECT_TRUE(ws::BuildSheetText(1, list, reversed)
+    EXPECT_TRUE(ws::BuildSheetText(ws::Page::MulDiv, list, reversed)
                     .starts_with(rt::gbk("　乘除法口算题") + "\r\nq30\r\nq15\r\n"));
 
-    EXPECT_EQ(ws::BuildSheetText(3, list, identity), "");
-    EXPECT_EQ(ws::BuildSheetText(4, list, identity), "");
+    EXPECT_EQ(ws::BuildSheetText(ws::Page::Clock, list, identity), "");
+    EXPECT_EQ(ws::BuildSheetText(ws::Page::About, list, identity), "");
 }
 
 }  // namespace

@@ -1,14 +1,14 @@
-// Shared fixtures of the worksheet tests: count boxes held in a map, a fixed tick source, and
-// an independent model of the generator for hand-stepped expectations.
+// Shared fixtures of the worksheet tests: the contents of a page's count boxes, a fixed tick
+// source, and an independent model of the generator for hand-stepped expectations.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "runtime/number.h"
 #include "runtime/random.h"
 #include "runtime/text.h"
 #include "worksheet/counts.h"
@@ -16,27 +16,32 @@
 
 namespace wstest {
 
-// The count boxes of the main window, by object name; a missing box reads as empty.
+using ws::Page;
+
+// What the count boxes of a page hold (UTF-8), in row order; rows not given stay empty. The
+// counts are the contents read with num, as the window reads its boxes.
 class Boxes {
 public:
-    Boxes() = default;
-    // Contents (UTF-8) of the page's boxes in row order; missing trailing rows stay empty.
-    Boxes(int page, const std::vector<std::string>& contents) {
-        const auto kinds = ws::subKindsOf(page);
-        for (std::size_t i = 0; i < contents.size() && i < kinds.size(); ++i) {
-            set(kinds[i].countBox, contents[i]);
+    Boxes(Page page, const std::vector<std::string>& contents) : page_(page) {
+        contents_.resize(ws::subKindsOf(page).size());
+        for (std::size_t i = 0; i < contents.size() && i < contents_.size(); ++i) {
+            contents_[i] = rt::gbk(contents[i]);
         }
     }
-    void set(const std::string& box, const std::string& utf8) { boxes_[box] = rt::gbk(utf8); }
-    ws::BoxReader reader() const {
-        return [this](std::string_view name) {
-            const auto it = boxes_.find(std::string(name));
-            return it == boxes_.end() ? rt::Text{} : it->second;
-        };
+    // Row `row` (1-based) holds `utf8`.
+    void set(int row, const std::string& utf8) {
+        contents_.at(std::size_t(row - 1)) = rt::gbk(utf8);
+    }
+    Page page() const { return page_; }
+    ws::Counts counts() const {
+        ws::Counts c;
+        for (const rt::Text& t : contents_) c.push_back(rt::num(t));
+        return c;
     }
 
 private:
-    std::map<std::string, rt::Text> boxes_;
+    Page page_;
+    std::vector<rt::Text> contents_;
 };
 
 // The generator as the program documents it, written out again for the tests.
