@@ -19,6 +19,8 @@ namespace ws {
 inline constexpr std::string_view kSheetMagic = "SDTW";
 inline constexpr std::size_t kMaxFontNameBytes = 31;
 
+// Writes every field as it stands. Tables that LoadSheetTable made always load back; a font
+// name over 31 bytes would not.
 std::string EncodeSheetTable(const SheetTable& table);
 
 // Reads a whole table from `bytes` into `table`. On any fault (empty, another magic, too
