@@ -1,23 +1,15 @@
 #include "worksheet/sheet_text.h"
 
+#include "worksheet/sheet_order.h"
+
 namespace ws {
-namespace {
-
-// The question in sheet slot `slot` (1-based); empty when the order or the list lacks it.
-rt::Text slotText(const QuestionList& list, const std::vector<int>& sheetOrder, int slot) {
-    const auto i = static_cast<std::size_t>(slot - 1);
-    if (i >= sheetOrder.size()) return {};
-    return list.itemText(sheetOrder[i] - 1);
-}
-
-}  // namespace
 
 rt::Text BuildSheetText(Page page, const QuestionList& list, const std::vector<int>& sheetOrder) {
     const rt::Text crlf = "\r\n";
     rt::Text s;
     auto put = [&](const rt::Text& separator, int slot) {
         s += separator;
-        s += slotText(list, sheetOrder, slot);
+        s += SlotText(list, sheetOrder, slot);
     };
     switch (page) {
         case Page::AddSub:
