@@ -45,9 +45,12 @@ TEST(ClockFace, HandsEndWhereTheTimeSays) {
         int hour, minute;
         Pixel minuteEnd, hourEnd;
     } cases[] = {
-        {3, 0, {64, 19}, {92, 63}},  {12, 0, {64, 19}, {63, 36}}, {6, 30, {64, 109}, {56, 91}},
-        {9, 45, {19, 64}, {38, 53}}, {3, 5, {86, 25}, {91, 65}},  // the hour hand moves on half a
-                                                                  // degree a minute
+        {3, 0, {64, 19}, {92, 63}},
+        {12, 0, {64, 19}, {63, 36}},
+        {6, 30, {64, 109}, {56, 91}},
+        {9, 45, {19, 64}, {38, 53}},
+        {3, 5, {86, 25}, {91, 65}},   // the hour hand moves on half a
+                                      // degree a minute
         {15, 0, {64, 19}, {92, 63}},  // past twelve hours the angle just goes round
     };
     for (const auto& c : cases) {

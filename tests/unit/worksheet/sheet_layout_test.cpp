@@ -238,9 +238,9 @@ TEST(SheetLayout, AClockTextWithoutHourAndMinuteLeavesItsCellEmpty) {
 class GeneratedSheet : public wstest::FixedRandom {};
 
 TEST_F(GeneratedSheet, EveryQuestionMadeStandsOnceOnTheSheet) {
-    const wstest::Boxes boxes(0, {"3", "3", "3", "3", "3", "3", "3", "3", "3", "3"});
+    const wstest::Boxes boxes(Page::AddSub, {"3", "3", "3", "3", "3", "3", "3", "3", "3", "3"});
     ws::QuestionList list;
-    ASSERT_TRUE(ws::GenerateForPage(0, boxes.reader(), list).ok);
+    ASSERT_TRUE(ws::GenerateForPage(Page::AddSub, boxes.counts(), list).ok);
     std::vector<int> order;
     ws::ShuffleSheetOrder(order);
     RecordingCanvas panel;
@@ -253,9 +253,9 @@ TEST_F(GeneratedSheet, EveryQuestionMadeStandsOnceOnTheSheet) {
 }
 
 TEST_F(GeneratedSheet, ClockCountsThreeThreeTwoTwoShowWholeHalfFiveMinuteAndAnyTimes) {
-    const wstest::Boxes boxes(3, {"3", "3", "2", "2"});
+    const wstest::Boxes boxes(Page::Clock, {"3", "3", "2", "2"});
     ws::QuestionList list;
-    ASSERT_TRUE(ws::GenerateForPage(3, boxes.reader(), list).ok);
+    ASSERT_TRUE(ws::GenerateForPage(Page::Clock, boxes.counts(), list).ok);
     RecordingCanvas panel;
     const SheetTable t = laidOut(Page::Clock, list, {}, panel);
     auto minuteHand = [&](int row, int column) {
