@@ -23,7 +23,7 @@ namespace {
 constexpr double kZoomStep = 1.25;
 
 // What the user is told when a print run fails; empty when it went through.
-QString failureText(PrintOutcome outcome, const QPrinter& printer) {
+QString failureText(PrintOutcome outcome, const QPrinter& printer, const QString& reason) {
     const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
     const QString name = toFile ? printer.outputFileName() : printer.printerName();
     switch (outcome) {
@@ -38,6 +38,8 @@ QString failureText(PrintOutcome outcome, const QPrinter& printer) {
         case PrintOutcome::Unfinished:
             return toFile ? QStringLiteral("文件“%1”没有写完，打印失败。").arg(name)
                           : QStringLiteral("打印机“%1”出错，打印没有完成。").arg(name);
+        case PrintOutcome::Refused:
+            return QStringLiteral("打印机“%1”没有接受打印任务（%2），没有打印。").arg(name, reason);
     }
     return {};
 }
@@ -128,13 +130,14 @@ void SheetPreview::print() {
     printer_.setPrintRange(QPrinter::AllPages);
     printer_.setFromTo(0, 0);
     if (!askPrinter(printer_, this)) return;
-    const PrintOutcome outcome = printSheetTable(printer_, *table_);
+    QString reason;
+    const PrintOutcome outcome = printSheetTable(printer_, *table_, &reason);
     printer_.setPrintRange(QPrinter::AllPages);
     printer_.setFromTo(0, 0);
     // The preview keeps showing the table's own page setup.
     printer_.setPageLayout(pageLayoutOf(table_->setup));
     view_->updatePreview();
-    if (const QString failure = failureText(outcome, printer_); !failure.isEmpty())
+    if (const QString failure = failureText(outcome, printer_, reason); !failure.isEmpty())
         messageBox(failure);
 }
 

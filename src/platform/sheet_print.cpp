@@ -1,8 +1,11 @@
 #include "platform/sheet_print.h"
 
+#include <cups/cups.h>
+
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
+#include <QString>
 #include <algorithm>
 #include <cmath>
 
@@ -84,13 +87,20 @@ void paintSheetPages(QPainter& p, QPrinter& printer, const ws::SheetTable& table
     }
 }
 
-PrintOutcome printSheetTable(QPrinter& printer, const ws::SheetTable& table) {
+PrintOutcome printSheetTable(QPrinter& printer, const ws::SheetTable& table, QString* reason) {
     if (!printer.isValid()) return PrintOutcome::PrinterUnusable;
     QPainter p;
     if (!p.begin(&printer)) return PrintOutcome::CannotStart;
     paintSheetPages(p, printer, table);
     const bool ended = p.end();
     if (!ended || printer.printerState() == QPrinter::Error) return PrintOutcome::Unfinished;
+    // Qt hands the pages for a printer to CUPS as it ends and does not look at the answer, so
+    // a job the queue refused would pass for printed. The answer is libcups' last status.
+    if (printer.outputFormat() == QPrinter::NativeFormat &&
+        cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
+        if (reason) *reason = QString::fromUtf8(cupsLastErrorString());
+        return PrintOutcome::Refused;
+    }
     return PrintOutcome::Printed;
 }
 

@@ -33,9 +33,12 @@ enum class PrintOutcome {
     PrinterUnusable,  // the printer is not valid
     CannotStart,      // the printer refused to begin (no such file folder, no such queue)
     Unfinished,       // the printer reported an error while or after the pages were sent
+    Refused,          // the print system did not take the job (a queue that accepts no jobs)
 };
 
-// Prints the table on `printer` with the printer's page layout.
-PrintOutcome printSheetTable(QPrinter& printer, const ws::SheetTable& table);
+// Prints the table on `printer` with the printer's page layout. For a refused job, `reason`
+// gets the print system's own words.
+PrintOutcome printSheetTable(QPrinter& printer, const ws::SheetTable& table,
+                             QString* reason = nullptr);
 
 }  // namespace pf
