@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
+#include <climits>
 
 #include "platform/cell_alignment.h"
 
@@ -36,7 +37,8 @@ QSizeF ownSizeOf(const QImage& picture) {
 }
 
 void drawCellPicture(QPainter& p, const QRectF& inner, const ws::SheetCell& cell) {
-    if (cell.content.empty() || inner.isEmpty()) return;
+    if (cell.content.empty() || cell.content.size() > std::size_t(INT_MAX) || inner.isEmpty())
+        return;
     const QImage picture = QImage::fromData(reinterpret_cast<const uchar*>(cell.content.data()),
                                             int(cell.content.size()));
     if (picture.isNull()) return;

@@ -23,6 +23,8 @@ ClockPanel::ClockPanel(QWidget* parent)
     : QWidget(parent), image_(kSide, kSide, QImage::Format_RGB888), font_(makeFont(kDefaultFont)) {
     font_.setStyleStrategy(QFont::NoAntialias);
     setFixedSize(kSide, kSide);
+    // The panel only serves as a drawing surface: it stays hidden when its window shows.
+    hide();
     clear();
 }
 

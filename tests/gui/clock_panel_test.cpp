@@ -62,6 +62,16 @@ private slots:
         QCOMPARE(QImage::fromData(QByteArray::fromStdString(bmp)).size(), QSize(128, 128));
     }
 
+    void staysHiddenWhenItsWindowShows() {
+        QWidget window;
+        auto* panel = new pf::ClockPanel(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(!panel->isVisible());
+        panel->line(0, 0, 10, 10);  // drawing works while hidden
+        QVERIFY(!ink::box(panel->image()).isEmpty());
+    }
+
     void clearMakesTheWholePanelWhite() {
         pf::ClockPanel panel;
         QVERIFY(ink::box(panel.image()).isEmpty());
