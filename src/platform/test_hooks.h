@@ -11,6 +11,7 @@
 #include <optional>
 
 class QMenu;
+class QPrinter;
 
 namespace pf {
 
@@ -29,6 +30,15 @@ struct TestHooks {
     std::function<std::optional<QString>(const SaveFileDialog&)> saveDialog;
     // A pop-up menu at its screen point (it may trigger an item itself).
     std::function<void(QMenu* menu, QPoint screenPoint)> popUpMenu;
+    // The print dialog for `printer`: may choose a printer or a file on it; true prints, false
+    // cancels.
+    std::function<bool(QPrinter& printer)> printDialog;
+    // The page-setup dialog for `printer`: may change its page layout; true keeps the change,
+    // false cancels.
+    std::function<bool(QPrinter& printer)> pageSetupDialog;
+    // The question for a page to go to, offering `current` of pages 1 to `count`; the number
+    // typed, or nothing for a cancel.
+    std::function<std::optional<int>(int current, int count)> pageNumber;
 };
 
 // The hooks in force; all empty outside a ScopedTestHooks.

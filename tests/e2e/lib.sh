@@ -21,3 +21,94 @@ wait_window() {
   done
   return 1
 }
+
+# A private CUPS scheduler with a PDF queue, for printing tests: its own ServerRoot, ServerBin,
+# spool and socket under a temporary folder, ended by its PID when the script ends. Clients
+# reach it through CUPS_SERVER.
+start_cupsd() {
+  command -v cupsd >/dev/null && command -v lpadmin >/dev/null && command -v lpstat >/dev/null ||
+    fail "cupsd, lpadmin and lpstat are needed (packages cups, cups-client)"
+  CUPS_DIR=$(mktemp -d "${TMPDIR:-/tmp}/mathdrill-cups.XXXXXX") || fail "no temporary folder"
+  chmod 755 "$CUPS_DIR"
+  local d="$CUPS_DIR"
+  mkdir -p "$d/conf/ppd" "$d/conf/ssl" "$d/bin/backend" "$d/cache" "$d/state" "$d/spool/tmp" "$d/log"
+  for part in filter daemon cgi-bin notifier; do ln -s "/usr/lib/cups/$part" "$d/bin/$part"; done
+  cat >"$d/conf/cupsd.conf" <<CONF
+Listen $d/cups.sock
+Browsing No
+WebInterface No
+LogLevel info
+DefaultAuthType None
+<Location />
+  Order allow,deny
+  Allow all
+</Location>
+<Policy default>
+  <Limit All>
+    Order deny,allow
+  </Limit>
+</Policy>
+CONF
+  cat >"$d/conf/cups-files.conf" <<CONF
+ServerRoot $d/conf
+ServerBin $d/bin
+CacheDir $d/cache
+StateDir $d/state
+RequestRoot $d/spool
+TempDir $d/spool/tmp
+AccessLog $d/log/access_log
+ErrorLog $d/log/error_log
+PageLog $d/log/page_log
+FileDevice No
+Sandboxing Relaxed
+SystemGroup root
+CONF
+  # A backend that writes each job's document, as the queue got it, into the folder its device
+  # URI names. Owned by root and private to it, so the scheduler runs it as root.
+  cat >"$d/bin/backend/pdfdir" <<'BACKEND'
+#!/bin/sh
+if [ $# -eq 0 ]; then echo 'direct pdfdir "Unknown" "PDF folder"'; exit 0; fi
+out="${DEVICE_URI#pdfdir:}/job-$1.pdf"
+if [ $# -ge 6 ]; then cat "$6" >"$out.part"; else cat >"$out.part"; fi && mv "$out.part" "$out"
+BACKEND
+  chmod 700 "$d/bin/backend/pdfdir"
+
+  cupsd -f -c "$d/conf/cupsd.conf" -s "$d/conf/cups-files.conf" >"$d/log/cupsd.out" 2>&1 &
+  CUPSD_PID=$!
+  local previous; previous=$(trap -p EXIT | sed -E "s/^trap -- '(.*)' EXIT$/\1/")
+  trap "stop_cupsd; ${previous:-true}" EXIT
+  export CUPS_SERVER="$d/cups.sock"
+  for _ in $(seq 1 100); do
+    lpstat -r 2>/dev/null | grep -q "is running" && return 0
+    kill -0 "$CUPSD_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  fail "the private CUPS scheduler did not start as user $(id -un):
+$(tail -n 5 "$d/log/cupsd.out" "$d/log/error_log" 2>/dev/null)"
+}
+
+stop_cupsd() {
+  [ -n "${CUPSD_PID:-}" ] || return 0
+  kill "$CUPSD_PID" 2>/dev/null
+  for _ in $(seq 1 50); do kill -0 "$CUPSD_PID" 2>/dev/null || break; sleep 0.1; done
+  kill -9 "$CUPSD_PID" 2>/dev/null
+  CUPSD_PID=
+  rm -rf "$CUPS_DIR"
+}
+
+# Adds a raw queue NAME on the private scheduler whose jobs land in the folder DIR.
+add_pdf_queue() {
+  mkdir -p "$2"
+  lpadmin -p "$1" -E -v "pdfdir:$2" -m raw 2>/dev/null || fail "could not add the queue $1"
+  lpstat -p "$1" >/dev/null 2>&1 || fail "the queue $1 does not answer"
+}
+
+# Waits until the queue NAME has no pending job and COUNT jobs have completed.
+wait_jobs_completed() {
+  for _ in $(seq 1 200); do
+    [ -z "$(lpstat -o "$1" 2>/dev/null)" ] &&
+      [ "$(lpstat -W completed -o "$1" 2>/dev/null | wc -l)" -ge "$2" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
