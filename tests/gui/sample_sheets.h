@@ -1,6 +1,5 @@
-// Sheet tables for the renderer, preview and print tests, built cell by cell as the program's
-// three sheet templates hold them (row heights, column widths, flags, faces and font heights,
-// fixed texts, margins), plus helpers to fill their question cells.
+// Sheet tables for the renderer, preview and print tests: the program's three sheet templates,
+// cells made by hand, and helpers to fill the templates' question cells.
 #pragma once
 
 #include <QBuffer>
@@ -9,7 +8,9 @@
 #include <string>
 
 #include "runtime/text.h"
+#include "worksheet/sheet_codec.h"
 #include "worksheet/sheet_table.h"
+#include "worksheet/sheet_templates.h"
 
 namespace sample {
 
@@ -25,93 +26,15 @@ inline ws::SheetCell cell(std::uint32_t flags, const char* face, std::uint16_t h
     return c;
 }
 
-inline ws::PageSetup setup(int left, int top, int right, int bottom) {
-    ws::PageSetup s;
-    s.leftMargin = left;
-    s.topMargin = top;
-    s.rightMargin = right;
-    s.bottomMargin = bottom;
-    return s;
-}
-
-inline const char* const kTitle = "口 算 题";
-inline const char* const kDateLine = "年   月   日";
-inline const char* const kAnswerBlank = "\r\n\r\n\r\n  ___时___分\r\n\r\n  ____:____";
-
-// The sheet of the addition and subtraction and the multiplication and division pages.
-inline ws::SheetTable twoColumnSheet() {
+// The program's three sheet templates, loaded as the sheet layout loads them.
+inline ws::SheetTable loaded(const std::string& bytes) {
     ws::SheetTable t;
-    t.columnWidths = {700, 700};
-    t.rowHeights = {128, 81, 159, 88};
-    t.cells = {
-        cell(0x00100802, "楷体_GB2312", 77, kTitle),
-        cell(0x00040802, "楷体_GB2312", 77),
-        cell(0x00100006, "宋体", 49, kDateLine),
-        cell(0x00040006, "宋体", 49),
-        cell(0x00100005, "宋体", 49, "用时: ______分钟          得分：__________"),
-        cell(0x00040005, "宋体", 49),
-        cell(0x00000004, "宋体", 49),
-        cell(0x00000004, "宋体", 49),
-    };
-    for (int row = 5; row <= 19; ++row) {
-        t.rowHeights.push_back(125);
-        t.cells.push_back(cell(0x00000004, "宋体", 49));
-        t.cells.push_back(cell(0x00000004, "宋体", 49));
-    }
-    t.setup = setup(300, 250, 300, 230);
+    ws::LoadSheetTable(bytes, t);
     return t;
 }
-
-// The column arithmetic sheet.
-inline ws::SheetTable columnSheet() {
-    ws::SheetTable t;
-    t.columnWidths = {470, 470, 470};
-    t.rowHeights = {109, 81, 97, 41};
-    t.cells = {
-        cell(0x00100805, "楷体_GB2312", 77, kTitle),
-        cell(0x00140805, "楷体_GB2312", 77),
-        cell(0x00040805, "楷体_GB2312", 77),
-        cell(0x00100006, "宋体", 42, kDateLine),
-        cell(0x00140006, "宋体", 42),
-        cell(0x00040006, "宋体", 42),
-        cell(0x00100005, "宋体", 42, "用时：    分钟：     得分："),
-        cell(0x00140005, "宋体", 42),
-        cell(0x00040005, "宋体", 42),
-        cell(0x00000001, nullptr, 40),
-        cell(0x00000001, nullptr, 40),
-        cell(0x00000004, "宋体", 49),
-    };
-    for (int row = 5; row <= 14; ++row) {
-        t.rowHeights.push_back(205);
-        for (int c = 0; c < 3; ++c) t.cells.push_back(cell(0x00000005, "新宋体", 49));
-    }
-    t.setup = setup(260, 230, 260, 220);
-    return t;
-}
-
-// The clock reading sheet.
-inline ws::SheetTable clockSheet() {
-    ws::SheetTable t;
-    t.columnWidths = {400, 355, 400, 355};
-    t.rowHeights = {119, 59};
-    t.cells = {
-        cell(0x00100005, "黑体", 70, "看钟面识时间"),
-        cell(0x00140005, "黑体", 70),
-        cell(0x00140005, "黑体", 70),
-        cell(0x00040005, "黑体", 70),
-    };
-    for (int c = 0; c < 4; ++c) t.cells.push_back(cell(0x00000001, nullptr, 40));
-    for (int row = 3; row <= 11; ++row) {
-        const bool clocks = row % 2 == 1;
-        t.rowHeights.push_back(clocks ? 400 : 60);
-        for (int c = 0; c < 2; ++c) {
-            t.cells.push_back(cell(clocks ? 0x0000800A : 0x00000001, nullptr, 40));
-            t.cells.push_back(cell(0x00000001, "宋体", 42, clocks ? kAnswerBlank : ""));
-        }
-    }
-    t.setup = setup(230, 200, 230, 200);
-    return t;
-}
+inline ws::SheetTable twoColumnSheet() { return loaded(ws::TwoColumnSheetTemplate()); }
+inline ws::SheetTable columnSheet() { return loaded(ws::ColumnArithmeticSheetTemplate()); }
+inline ws::SheetTable clockSheet() { return loaded(ws::ClockSheetTemplate()); }
 
 inline void setText(ws::SheetTable& t, int row, int column, const char* utf8) {
     t.cell(row, column).content = rt::gbk(utf8) + '\0';
