@@ -10,6 +10,8 @@
 #include <functional>
 #include <optional>
 
+#include "platform/sound.h"
+
 class QMenu;
 
 namespace pf {
@@ -29,6 +31,8 @@ struct TestHooks {
     std::function<std::optional<QString>(const SaveFileDialog&)> saveDialog;
     // A pop-up menu at its screen point (it may trigger an item itself).
     std::function<void(QMenu* menu, QPoint screenPoint)> popUpMenu;
+    // A clip as it is started, instead of playing it.
+    std::function<void(const SoundClip&)> playSound;
 };
 
 // The hooks in force; all empty outside a ScopedTestHooks.
