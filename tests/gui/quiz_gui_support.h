@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <functional>
@@ -108,14 +109,21 @@ inline void closeEveryWindow() {
 
 // Runs `inside` in the nested loop of a modal open that `open` starts, then closes the
 // window `toClose` names; whatever stays open is closed after a few seconds, so a test cannot
-// hang. False when that guard had to act.
+// hang. False when that guard had to act. `inside` waits for the nested loop itself: a window
+// that is still being created may let a timer run while it waits to be on the screen.
 inline bool runInsideModal(const std::function<void()>& open, const std::function<void()>& inside,
                            const std::function<QWidget*()>& toClose) {
     bool hung = false;
-    QTimer::singleShot(0, [&] {
+    const int outerLevel = QThread::currentThread()->loopLevel();
+    QTimer step;
+    step.setInterval(0);
+    QObject::connect(&step, &QTimer::timeout, [&] {
+        if (QThread::currentThread()->loopLevel() <= outerLevel) return;
+        step.stop();
         inside();
         pf::closeWindow(toClose());
     });
+    step.start();
     QTimer guard;
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, [&] {

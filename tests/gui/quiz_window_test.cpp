@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QScreen>
+#include <QWindow>
 
 #include "platform/framed_panel.h"
 #include "platform/qtext.h"
@@ -60,6 +61,7 @@ public:
         int y;
         int points;
         bool questionShown, markShown, hintShown;
+        bool onScreen;
     };
     std::vector<Entry> entries;
 
@@ -86,7 +88,8 @@ protected:
         const QWidget* w = u->window();
         entries.push_back({e->type() == QEvent::Move ? 'M' : 'P', u->y(), u->font().pointSize(),
                            unitOf(w, "标签1")->isVisible(), unitOf(w, "答案动画标签")->isVisible(),
-                           unitOf(w, "错误提示标签")->isVisible()});
+                           unitOf(w, "错误提示标签")->isVisible(),
+                           w->windowHandle() && w->windowHandle()->isExposed()});
         return false;
     }
 
@@ -286,6 +289,13 @@ private slots:
             }
         }
         QVERIFY(paintedSinceMove);
+        // The window is on the screen before the first step, so the whole slide is seen.
+        bool sliding = false;
+        for (const auto& e : watch.entries) {
+            sliding = sliding || (e.what == 'M' && e.y == 407);
+            if (sliding && e.what == 'M') QVERIFY2(e.onScreen, qPrintable(QString::number(e.y)));
+        }
+        QVERIFY(sliding);
         QCOMPARE(unitOf(w, "出题按钮")->pos(), QPoint(187, 29));
         QCOMPARE(unitOf(w, "画板1")->height(), 492);
         QVERIFY(shown(w, "标签1"));
