@@ -16,8 +16,6 @@ void ChoiceButton::setAlignment(Qt::Alignment a) {
     update();
 }
 
-QSize ChoiceButton::sizeHint() const { return QAbstractButton::sizeHint(); }
-
 bool ChoiceButton::hitButton(const QPoint& pos) const { return rect().contains(pos); }
 
 void ChoiceButton::paintEvent(QPaintEvent*) {

@@ -13,8 +13,6 @@ public:
     void setTextColor(const QColor& c);
     void setAlignment(Qt::Alignment a);
 
-    QSize sizeHint() const override;
-
 protected:
     void paintEvent(QPaintEvent*) override;
     bool hitButton(const QPoint& pos) const override;

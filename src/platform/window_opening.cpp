@@ -47,7 +47,10 @@ public:
 protected:
     bool eventFilter(QObject* receiver, QEvent* e) override {
         if (disabled_.empty() || !receiver->isWidgetType() || !isInput(e)) return false;
-        return blocks(static_cast<QWidget*>(receiver)->window());
+        if (!blocks(static_cast<QWidget*>(receiver)->window())) return false;
+        // Claimed, so that the key cannot trigger a shortcut of the window instead.
+        if (e->type() == QEvent::ShortcutOverride) e->accept();
+        return true;
     }
 
 private:

@@ -2,11 +2,13 @@
 // disabling and its undoing, windows opened from inside a modal one, and closing.
 #include "platform/window_opening.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 #include <vector>
 
@@ -43,6 +45,25 @@ bool takesClick(TestWindow* w) {
     const int before = w->clicks;
     QTest::mouseClick(w->button, Qt::LeftButton);
     return w->clicks == before + 1;
+}
+
+// A shortcut of the window, Ctrl+K.
+bool takesShortcut(TestWindow* w) {
+    auto* action = w->findChild<QAction*>(QStringLiteral("shortcut"));
+    if (!action) {
+        action = new QAction(w);
+        action->setObjectName(QStringLiteral("shortcut"));
+        action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+        w->addAction(action);
+    }
+    bool triggered = false;
+    const auto c = QObject::connect(action, &QAction::triggered, [&] { triggered = true; });
+    // Shortcuts act in the active window, from keys the window system delivers.
+    w->activateWindow();
+    if (!QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }, 2000)) return false;
+    QTest::keyClick(w->windowHandle(), Qt::Key_K, Qt::ControlModifier);
+    QObject::disconnect(c);
+    return triggered;
 }
 
 bool takesKey(TestWindow* w) {
@@ -124,8 +145,8 @@ private slots:
 
         struct Seen {
             bool open = true, alreadyDisabled = true, hidden = false, later = false, modal = false;
-            bool openTakesClick = true, openTakesKey = true, openButtonEnabled = false,
-                 sameLook = false;
+            bool openTakesClick = true, openTakesKey = true, openTakesShortcut = true,
+                 openButtonEnabled = false, sameLook = false;
             bool laterTakesClick = false, laterTakesKey = false, modalTakesClick = false;
         } seen;
         QVERIFY(openModalAndRun(modal, [&](TestWindow* m) {
@@ -135,6 +156,7 @@ private slots:
             seen.modal = pf::windowEnabled(m);
             seen.openTakesClick = takesClick(open.window());
             seen.openTakesKey = takesKey(open.window());
+            seen.openTakesShortcut = takesShortcut(open.window());
             // Disabled, yet drawn as before: its controls are not greyed.
             seen.openButtonEnabled = open.window()->button->isEnabled();
             seen.sameLook = open.window()->grab().toImage() == lookBefore;
@@ -151,6 +173,7 @@ private slots:
         QVERIFY(seen.modal);
         QVERIFY(!seen.openTakesClick);
         QVERIFY(!seen.openTakesKey);
+        QVERIFY(!seen.openTakesShortcut);
         QVERIFY(seen.openButtonEnabled);
         QVERIFY(seen.sameLook);
         QVERIFY(seen.modalTakesClick);
@@ -161,6 +184,7 @@ private slots:
         // Closed: each window has its former state again.
         QVERIFY(pf::windowEnabled(open.window()));
         QVERIFY(takesClick(open.window()));
+        QVERIFY(takesShortcut(open.window()));
         QVERIFY(!pf::windowEnabled(alreadyDisabled.window()));
         QVERIFY(pf::windowEnabled(hidden.window()));
         QVERIFY(pf::windowEnabled(later.window()));
