@@ -1,10 +1,14 @@
 #include "platform/layout.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <string>
 
+#include "platform/choice_button.h"
+#include "platform/framed_panel.h"
 #include "platform/units.h"
 #include "runtime/fatal.h"
 
@@ -17,7 +21,10 @@ QPixmap picture(const char* path) { return path ? QPixmap(QString::fromUtf8(path
 QWidget* parentOf(QWidget* window, const UnitSpec& s) {
     if (!s.parent) return window;
     QWidget* p = unit<QWidget>(window, s.parent);
-    if (s.page < 0) return p;
+    if (s.page < 0) {
+        if (auto* panel = qobject_cast<FramedPanel*>(p)) return panel->client();
+        return p;
+    }
     auto* tabs = qobject_cast<TabControl*>(p);
     if (!tabs) rt::fatal(std::string("unit ") + s.name + ": " + s.parent + " has no pages");
     tabs->ensurePages(s.page + 1);
@@ -29,6 +36,27 @@ void setColours(QWidget* w, const UnitSpec& s, QPalette::ColorRole textRole,
     QPalette pal = w->palette();
     pal.setColor(textRole, QColor::fromRgb(QRgb(s.fg)));
     if (s.bg != kNoColour) pal.setColor(bgRole, QColor::fromRgb(QRgb(s.bg)));
+    w->setPalette(pal);
+}
+
+// A unit that fills its background with its background colour.
+void fillBackground(QWidget* w, const UnitSpec& s) {
+    if (s.bg == kNoColour) return;
+    w->setAutoFillBackground(true);
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, QColor::fromRgb(QRgb(s.bg)));
+    pal.setColor(w->backgroundRole(), QColor::fromRgb(QRgb(s.bg)));
+    w->setPalette(pal);
+}
+
+// The disabled colours become the active ones, for the widget and every child that takes its
+// colours from it.
+void keepLookWhenDisabled(QWidget* w) {
+    QPalette pal = w->palette();
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto r = static_cast<QPalette::ColorRole>(role);
+        pal.setBrush(QPalette::Disabled, r, pal.brush(QPalette::Active, r));
+    }
     w->setPalette(pal);
 }
 
@@ -94,6 +122,34 @@ QWidget* make(const UnitSpec& s, QWidget* parent) {
             setColours(c, s, QPalette::Text, QPalette::Base);
             return c;
         }
+        case UnitKind::RadioButton: {
+            auto* r = new QRadioButton(text, parent);
+            r->setChecked(s.checked);
+            setColours(r, s, QPalette::WindowText, QPalette::Window);
+            fillBackground(r, s);
+            return r;
+        }
+        case UnitKind::ChoiceButton: {
+            auto* b = new ChoiceButton(parent);
+            b->setText(text);
+            b->setChecked(s.checked);
+            b->setTextColor(QColor::fromRgb(QRgb(s.fg)));
+            b->setAlignment(s.align);
+            return b;
+        }
+        case UnitKind::GroupBox: {
+            auto* g = new QGroupBox(text, parent);
+            setColours(g, s, QPalette::WindowText, QPalette::Window);
+            setColours(g, s, QPalette::Text, QPalette::Window);
+            fillBackground(g, s);
+            keepLookWhenDisabled(g);
+            return g;
+        }
+        case UnitKind::FramedPanel: {
+            auto* d = new FramedPanel(parent);
+            d->setPicture(picture(s.pictures[0]));
+            return d;
+        }
     }
     rt::fatal(std::string("unit ") + s.name + " has no kind");
 }
@@ -110,8 +166,11 @@ void buildUnits(QWidget* window, std::span<const UnitSpec> units) {
         QWidget* parent = parentOf(window, s);
         QWidget* w = make(s, parent);
         w->setObjectName(QString::fromUtf8(s.name));
-        w->setFont(makeFont(s.font));
+        QFont font = makeFont(s.font);
+        if (s.points > 0) font.setPointSizeF(s.points);
+        w->setFont(font);
         w->setGeometry(s.x, s.y, s.w, s.h);
+        if (auto* panel = qobject_cast<FramedPanel*>(w)) panel->fitClient();
         if (s.hidden) w->hide();
     }
 }

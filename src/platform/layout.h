@@ -20,6 +20,10 @@ enum class UnitKind {
     PictureBox,
     ReadOnlyText,  // multi-line read-only edit box with a vertical scroll bar
     ComboBox,
+    RadioButton,   // radio buttons with one parent form one group
+    ChoiceButton,  // a radio button drawn as a flat push button, pressed while checked
+    GroupBox,      // keeps its look, and its units theirs, while disabled
+    FramedPanel,   // a draw panel with a one-pixel border; its units stand inside the border
 };
 
 inline constexpr int kNoColour = -1;
@@ -41,6 +45,8 @@ struct UnitSpec {
     const char* pictures[4] = {nullptr, nullptr, nullptr,
                                nullptr};  // normal, hover, pressed, disabled
     int transparent = kNoColour;          // image buttons: the colour cut out of their shape
+    bool checked = false;                 // radio buttons: checked at load
+    double points = 0;                    // above 0: the font's size in points, not font.pixelSize
 };
 
 // Builds the units in table order. A parent must come before its children: a row whose

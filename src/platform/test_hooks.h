@@ -10,6 +10,8 @@
 #include <functional>
 #include <optional>
 
+#include "platform/sound.h"
+
 class QMenu;
 class QPrinter;
 
@@ -39,6 +41,8 @@ struct TestHooks {
     // The question for a page to go to, offering `current` of pages 1 to `count`; the number
     // typed, or nothing for a cancel.
     std::function<std::optional<int>(int current, int count)> pageNumber;
+    // A clip as it is started, instead of playing it.
+    std::function<void(const SoundClip&)> playSound;
 };
 
 // The hooks in force; all empty outside a ScopedTestHooks.

@@ -1,0 +1,75 @@
+#include "quiz/question.h"
+
+#include "runtime/number.h"
+#include "runtime/random.h"
+
+namespace quiz {
+
+namespace {
+
+const rt::Text& sign(int kind) {
+    static const rt::Text signs[] = {rt::gbk("＋"), rt::gbk("－"), rt::gbk("×"), rt::gbk("÷")};
+    return signs[kind - 1];
+}
+
+const rt::Text& askEnd() {
+    static const rt::Text end = "=?";
+    return end;
+}
+
+// Both draws are made, in this order, whatever the level; the level picks one.
+rt::Text pick(bool beginner, int lo1, int hi1, int lo2, int hi2) {
+    rt::Text a = rt::text(static_cast<long long>(rt::R(lo1, hi1)));
+    rt::Text b = rt::text(static_cast<long long>(rt::R(lo2, hi2)));
+    return beginner ? a : b;
+}
+
+int whole(double v) { return static_cast<int>(rt::intOf(v)); }
+
+}  // namespace
+
+std::optional<QuizQuestion> drawQuizQuestion(int kind, bool beginner) {
+    if (kind < 1 || kind > 4) return std::nullopt;
+    rt::SeedRandom();
+    QuizQuestion q;
+    switch (kind) {
+        case 1: {
+            const rt::Text x = pick(beginner, 1, 10, 11, 100);
+            const rt::Text y = pick(beginner, 1, 10, 11, 100);
+            q.answer = whole(rt::num(x) + rt::num(y));
+            q.text = x + sign(kind) + y + askEnd();
+            break;
+        }
+        case 2: {
+            const rt::Text x = pick(beginner, 1, 10, 11, 100);
+            const rt::Text y = pick(beginner, 1, 10, 11, 100);
+            // The larger operand stands first, so the answer is never negative.
+            const bool xLarger = rt::num(x) - rt::num(y) > rt::kTolerance;
+            const rt::Text& larger = xLarger ? x : y;
+            const rt::Text& smaller = xLarger ? y : x;
+            q.text = larger + sign(kind) + smaller + askEnd();
+            q.answer = whole(rt::num(larger) - rt::num(smaller));
+            break;
+        }
+        case 3: {
+            const rt::Text x = pick(beginner, 1, 10, 11, 20);
+            const rt::Text y = pick(beginner, 1, 10, 11, 20);
+            q.text = x + sign(kind) + y + askEnd();
+            q.answer = whole(rt::num(x) * rt::num(y));
+            break;
+        }
+        case 4: {
+            // Built from the divisor and the quotient, so it always comes out even.
+            const rt::Text d = pick(beginner, 1, 5, 5, 10);
+            const rt::Text p1 = rt::text(rt::num(d) * rt::R(1, 5));
+            const rt::Text p2 = rt::text(rt::num(d) * rt::R(5, 10));
+            const rt::Text& p = beginner ? p1 : p2;
+            q.text = p + sign(kind) + d + askEnd();
+            q.answer = whole(rt::num(p) / rt::num(d));
+            break;
+        }
+    }
+    return q;
+}
+
+}  // namespace quiz

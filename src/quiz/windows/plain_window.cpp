@@ -1,0 +1,48 @@
+#include "quiz/windows/plain_window.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+#include "platform/menus.h"
+#include "platform/window.h"
+#include "platform/window_opening.h"
+
+namespace quiz {
+
+namespace {
+constexpr int kWidth = 656;
+constexpr int kHeight = 492;
+}  // namespace
+
+PlainWindow::PlainWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      menu_(new QMenu(QStringLiteral("菜单"), this)) {
+    setWindowTitle(QString());
+    setFixedSize(kWidth, kHeight);
+    pf::centreOnScreen(this);
+
+    auto* superMenu = new pf::SuperMenu(this);
+    superMenu->setObjectName(QStringLiteral("超级菜单1"));
+    menu_->setObjectName(QStringLiteral("菜单"));
+    superMenu->ownerDraw(menu_);
+    QAction* exit = menu_->addAction(QStringLiteral("退出"));
+    exit->setObjectName(QStringLiteral("退出"));
+    connect(exit, &QAction::triggered, this, [this] { pf::closeWindow(this); });
+}
+
+void PlainWindow::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        pf::closeWindow(this);
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+// A close from outside the program (the window manager, the session) takes the same road as
+// the program's own close.
+void PlainWindow::closeEvent(QCloseEvent* e) {
+    e->ignore();
+    pf::closeWindow(this);
+}
+
+}  // namespace quiz

@@ -1,0 +1,220 @@
+#include "quiz/windows/quiz_window.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QThread>
+
+#include "platform/choice_button.h"
+#include "platform/layout.h"
+#include "platform/qtext.h"
+#include "platform/units.h"
+#include "platform/window_opening.h"
+#include "quiz/answer_check.h"
+#include "quiz/choices.h"
+#include "quiz/globals.h"
+#include "quiz/question.h"
+#include "quiz/texts.h"
+#include "quiz/windows/quiz_sounds.h"
+#include "quiz/windows/quiz_window_layout.h"
+#include "quiz/windows/quiz_windows.h"
+
+namespace quiz {
+
+namespace {
+
+constexpr int kSlideLeft = 187;
+constexpr int kSlideStart = 407;
+constexpr int kSlideSteps = 18;
+constexpr int kSlideStep = 21;
+constexpr unsigned long kSlidePauseMs = 10;
+
+constexpr int kMarkStartPoints = 8;
+constexpr int kMarkSteps = 15;
+constexpr int kMarkGrowth = 2;
+constexpr unsigned long kMarkPauseMs = 1;
+
+constexpr const char* kChoiceNames[] = {"A", "B", "C", "D"};
+
+// A letter key gives the virtual-key code of its upper-case letter, which Qt's key code for it
+// already is; other keys map to nothing the handler acts on.
+int virtualKeyCode(int qtKey) { return qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z ? qtKey : 0; }
+
+}  // namespace
+
+QuizWindow::QuizWindow(QWidget* parent) : PlainWindow(parent) {
+    pf::buildUnits(this, quizWindowUnits());
+    slide_ = pf::unit<pf::ImageButton>(this, "出题按钮");
+    question_ = pf::unit<pf::Label>(this, "标签1");
+    choices_ = pf::unit<QGroupBox>(this, "分组框1");
+    number_ = pf::unit<pf::TransparentLabel>(this, "透明标签1");
+    rightLabel_ = pf::unit<pf::TransparentLabel>(this, "正确标签");
+    wrongLabel_ = pf::unit<pf::TransparentLabel>(this, "错误标签");
+    skippedLabel_ = pf::unit<pf::TransparentLabel>(this, "跳过标签");
+    mark_ = pf::unit<pf::TransparentLabel>(this, "答案动画标签");
+    hint_ = pf::unit<pf::TransparentLabel>(this, "错误提示标签");
+
+    for (Choice c : {Choice::A, Choice::B, Choice::C, Choice::D}) {
+        connect(choiceButton(c), &QAbstractButton::clicked, this, [this, c] { CheckAnswer(c); });
+    }
+    connect(pf::unit<pf::ImageButton>(this, "下一题按钮"), &QAbstractButton::clicked, this,
+            [this] { NextQuestion(); });
+    connect(pf::unit<pf::ImageButton>(this, "图形按钮1"), &QAbstractButton::clicked, this,
+            [this] { ReturnToLauncher(); });
+    connect(pf::unit<pf::ImageButton>(this, "关闭按钮"), &QAbstractButton::clicked, this,
+            [this] { CloseQuizWindow(); });
+}
+
+pf::ChoiceButton* QuizWindow::choiceButton(Choice c) const {
+    return pf::unit<pf::ChoiceButton>(this, kChoiceNames[static_cast<int>(c)]);
+}
+
+void QuizWindow::OnQuizWindowCreated() {
+    QWidget* panel = pf::unit<QWidget>(this, "画板1");
+    panel->resize(panel->width(), height());
+    // On the screen before the first question slides in, so the slide is seen.
+    pf::showOnScreen(this);
+    rightCount = 0;
+    wrongCount = 0;
+    skippedCount = 0;
+    questionNumber = 1;
+    number_->setText(pf::qs(questionNumberText(questionNumber)));
+    SlideQuestionIn();
+}
+
+void QuizWindow::SlideQuestionIn() {
+    question_->hide();
+    slide_->move(kSlideLeft, kSlideStart);
+    // The pauses hold the GUI thread: input made meanwhile waits for the new question.
+    for (int step = 0; step < kSlideSteps; ++step) {
+        slide_->move(slide_->x(), slide_->y() - kSlideStep);
+        repaint();
+        QThread::msleep(kSlidePauseMs);
+    }
+    MakeQuizQuestion(quizKind);
+}
+
+void QuizWindow::MakeQuizQuestion(int kind) {
+    const auto q = drawQuizQuestion(kind, beginnerLevel);
+    if (!q) return;
+    question_->setText(pf::qs(q->text));
+    currentAnswer = q->answer;
+    question_->show();
+    PlaceAnswerChoices(currentAnswer);
+}
+
+void QuizWindow::PlaceAnswerChoices(int answer) {
+    const auto captions = choiceCaptions(answer, drawAnswerPosition());
+    for (int i = 0; i < 4; ++i) {
+        choiceButton(static_cast<Choice>(i))
+            ->setText(pf::qs(captions[static_cast<std::size_t>(i)]));
+    }
+}
+
+void QuizWindow::NextQuestion() {
+    if (choices_->isEnabled()) {
+        ++skippedCount;
+        skippedLabel_->setText(pf::qs(skippedCounterText(skippedCount)));
+    } else {
+        choices_->setEnabled(true);
+    }
+    play(QuizSound::Step);
+    ++questionNumber;
+    number_->setText(pf::qs(questionNumberText(questionNumber)));
+    mark_->hide();
+    hint_->hide();
+    SlideQuestionIn();
+}
+
+void QuizWindow::ReturnToLauncher() {
+    OpenQuizLauncher(false);
+    play(QuizSound::Step);
+}
+
+void QuizWindow::CloseQuizWindow() {
+    play(QuizSound::Close);
+    pf::closeWindow(this);
+}
+
+void QuizWindow::CheckAnswer(Choice choice) {
+    const rt::Text caption = pf::gbkOf(choiceButton(choice)->text());
+    // A is judged in one order of steps, B to D in another; the difference is heard.
+    const bool firstOrder = choice == Choice::A;
+    if (isRightChoice(caption, currentAnswer)) {
+        ++rightCount;
+        const QString counter = pf::qs(rightCounterText(rightCount));
+        if (firstOrder) {
+            rightLabel_->setText(counter);
+            play(QuizSound::Right);
+        } else {
+            play(QuizSound::Right);
+            rightLabel_->setText(counter);
+        }
+        AnimateFeedback(1);
+    } else {
+        ++wrongCount;
+        wrongLabel_->setText(pf::qs(wrongCounterText(wrongCount)));
+        if (firstOrder) {
+            play(QuizSound::Wrong);
+            AnimateFeedback(0);
+        } else {
+            AnimateFeedback(0);
+            play(QuizSound::Wrong);
+        }
+        hint_->show();
+        hint_->setText(pf::qs(answerHintText(currentAnswer)));
+    }
+    choices_->setEnabled(false);
+}
+
+void QuizWindow::AnimateFeedback(int right) {
+    if (right == 1) {
+        mark_->setTextColor(QColor(0x0000FF));
+        mark_->setText(pf::qs(rightMarkText()));
+    } else {
+        mark_->setTextColor(QColor(0xFF0000));
+        mark_->setText(pf::qs(wrongMarkText()));
+    }
+    mark_->show();
+    QFont font = mark_->font();
+    font.setPointSize(kMarkStartPoints);
+    mark_->setFont(font);
+    for (int step = 0; step < kMarkSteps; ++step) {
+        font = mark_->font();
+        font.setPointSize(font.pointSize() + kMarkGrowth);
+        mark_->setFont(font);
+        mark_->repaint();
+        QThread::msleep(kMarkPauseMs);
+    }
+}
+
+void QuizWindow::OnQuizKeyDown(int keyCode, int) {
+    switch (keyCode) {
+        case 65:
+        case 66:
+        case 67:
+        case 68:
+            if (choices_->isEnabled()) CheckAnswer(static_cast<Choice>(keyCode - 65));
+            break;
+        case 88:
+            NextQuestion();
+            break;
+        case 90:
+            ReturnToLauncher();
+            break;
+        default:
+            break;
+    }
+}
+
+// Keys reach the window itself, and also from its units, which pass on the keys they do not
+// use: a letter key works the same after a click has put the focus on a choice.
+void QuizWindow::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        PlainWindow::keyPressEvent(e);
+        return;
+    }
+    OnQuizKeyDown(virtualKeyCode(e->key()), pf::keyState(e->modifiers()));
+    PlainWindow::keyPressEvent(e);
+}
+
+}  // namespace quiz
