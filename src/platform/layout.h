@@ -42,11 +42,11 @@ struct UnitSpec {
     bool raised = false;
     bool wrap = false;
     bool hidden = false;
-    const char* pictures[4] = {nullptr, nullptr, nullptr,
-                               nullptr};  // normal, hover, pressed, disabled
-    int transparent = kNoColour;          // image buttons: the colour cut out of their shape
-    bool checked = false;                 // radio buttons: checked at load
-    double points = 0;                    // above 0: the font's size in points, not font.pixelSize
+    // Normal, hover, pressed and disabled.
+    const char* pictures[4] = {nullptr, nullptr, nullptr, nullptr};
+    int transparent = kNoColour;  // image buttons: the colour cut out of their shape
+    bool checked = false;         // radio buttons: checked at load
+    double points = 0;            // above 0: the font's size in points, not font.pixelSize
 };
 
 // Builds the units in table order. A parent must come before its children: a row whose
