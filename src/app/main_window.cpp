@@ -11,16 +11,20 @@
 #include "app/globals.h"
 #include "app/help_text.h"
 #include "app/main_window_layout.h"
+#include "platform/clock_panel.h"
 #include "platform/files.h"
 #include "platform/layout.h"
 #include "platform/menus.h"
 #include "platform/program.h"
 #include "platform/qtext.h"
+#include "platform/sheet_grid.h"
 #include "platform/units.h"
 #include "platform/window.h"
+#include "quiz/windows/quiz_windows.h"
 #include "resources/pictures.h"
 #include "runtime/fatal.h"
 #include "runtime/number.h"
+#include "worksheet/sheet_layout.h"
 #include "worksheet/sheet_road.h"
 #include "worksheet/sheet_text.h"
 
@@ -66,6 +70,11 @@ MainWindow::MainWindow(QWidget* parent)
     helpMenuButton_ = pf::unit<pf::ImageButton>(this, "图形按钮_帮助菜单");
     quickPrintButton_ = pf::unit<pf::ImageButton>(this, "图形按钮_快捷打印");
     questionBox_ = pf::unit<QComboBox>(this, "组合框1");
+    clockPanel_ = pf::unit<pf::ClockPanel>(this, "画板_时钟");
+    sheetSource_ = pf::unit<pf::SheetSource>(this, "数据源1");
+    sheetGrid_ = pf::unit<pf::SheetGrid>(this, "表格1");
+    sheetSource_->bind(pf::unit<pf::SheetProvider>(this, "通用提供者1"));
+    sheetGrid_->bind(sheetSource_);
 
     timer_ = new QTimer(this);
     timer_->setObjectName(u8("时钟1"));
@@ -159,7 +168,7 @@ void MainWindow::buildMenus() {
         }
         return menu;
     };
-    pageMenu_ = make("题型", {{"星答乐园(&B)", {}},
+    pageMenu_ = make("题型", {{"星答乐园(&B)", [] { quiz::OpenQuizLauncher(false); }},
                               {nullptr, {}},
                               {"加减法计算(&A)", [this] { SelectPage(ws::Page::AddSub); }},
                               {"乘除法计算(&C)", [this] { SelectPage(ws::Page::MulDiv); }},
@@ -169,8 +178,9 @@ void MainWindow::buildMenus() {
                               {"看钟面识时间(&T)", [this] { SelectPage(ws::Page::Clock); }},
                               {nullptr, {}},
                               {"退出(X)", [this] { ExitProgram(); }}});
-    outputMenu_ =
-        make("生成", {{kSaveItem, [this] { SaveSheetAsText(); }}, {nullptr, {}}, {kPrintItem, {}}});
+    outputMenu_ = make("生成", {{kSaveItem, [this] { SaveSheetAsText(); }},
+                                {nullptr, {}},
+                                {kPrintItem, [this] { PrintSheet(); }}});
     helpMenu_ = make("帮助", {{"使用帮助(&H)", [this] { SelectPage(ws::Page::Help); }},
                               {nullptr, {}},
                               {"关于(&A)...", [this] { SelectPage(ws::Page::About); }}});
@@ -188,6 +198,9 @@ void MainWindow::bindEvents() {
             [this](int x, int y, int keys) { DragMainWindowByLabel(x, y, keys); });
     connect(pf::unit<pf::Label>(this, "标签24"), &pf::Label::leftButtonDown, this,
             [this](int, int, int) { PopUpPageMenu(); });
+    connect(pf::unit<pf::Label>(this, "标签23"), &pf::Label::leftButtonDown, this,
+            [](int, int, int) { quiz::OpenQuizLauncher(true); });
+    connect(quickPrintButton_, &QAbstractButton::clicked, this, [this] { PrintSheet(); });
     connect(tabs_, &pf::TabControl::pageChanged, this, [this] { RefreshPageTitle(); });
     connect(timer_, &QTimer::timeout, this, [this] { ScrollCaptionTick(); });
     countBoxes_[0].front()->setGotFocusHandler(
@@ -328,6 +341,25 @@ void MainWindow::SaveSheetAsText() {
     const rt::Text sheet = ws::BuildSheetText(p, questions_, sheetOrder);
     const bool written = pf::writeFileReplacing(saveDialog_.fileName, sheet);
     pf::messageBox(u8(written ? kSaveSucceeded : kSaveFailed));
+}
+
+void MainWindow::PrintSheet() {
+    const ws::Page p = currentPage();
+    if (!ws::isWorksheet(p)) return;  // no sheet on the about and help pages
+    const ws::SheetRoadResult made = ws::MakeSheet(
+        p, [&] { return readCounts(p); }, {}, questions_, sheetOrder);
+    showQuestionList();
+    if (made.outcome != ws::SheetRoadResult::Outcome::Made) {
+        // The grid, and a preview that is open, keep the previous sheet.
+        pf::messageBox(pf::qs(made.message));
+        return;
+    }
+    LayOutSheet();
+}
+
+void MainWindow::LayOutSheet() {
+    ws::LayOutSheet(currentPage(), questions_, sheetOrder, sheetSource_->table(), *clockPanel_);
+    sheetGrid_->openPreview();
 }
 
 }  // namespace app

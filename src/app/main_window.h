@@ -21,7 +21,10 @@
 class QComboBox;
 
 namespace pf {
+class ClockPanel;
 class CountBox;
+class SheetGrid;
+class SheetSource;
 class ImageButton;
 class SuperMenu;
 class TabControl;
@@ -61,6 +64,9 @@ public:
 
     // Worksheet output.
     void SaveSheetAsText();
+    void PrintSheet();
+    // Lays the new sheet out on its page's template in the sheet grid and opens the preview.
+    void LayOutSheet();
 
     // The counts of a worksheet page, each of its count boxes read once.
     ws::Counts readCounts(ws::Page page) const;
@@ -97,6 +103,9 @@ private:
     pf::ImageButton* helpMenuButton_ = nullptr;
     pf::ImageButton* quickPrintButton_ = nullptr;
     QComboBox* questionBox_ = nullptr;
+    pf::ClockPanel* clockPanel_ = nullptr;
+    pf::SheetSource* sheetSource_ = nullptr;
+    pf::SheetGrid* sheetGrid_ = nullptr;
     std::array<std::vector<pf::CountBox*>, 4> countBoxes_;  // by worksheet page, in row order
     pf::SuperMenu* superMenu_ = nullptr;
     QMenu* pageMenu_ = nullptr;

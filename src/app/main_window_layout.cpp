@@ -41,8 +41,14 @@ constexpr pf::UnitSpec kUnits[] = {
      .x = 0, .y = 0, .w = 306, .h = 16, .text = kCreditLine, .fg = 0x0000FF, .align = kCentred},
     {.name = "组合框1", .kind = UnitKind::ComboBox, .x = 32, .y = 199, .w = 152, .h = 20,
      .fg = 0x000000, .bg = 0xFFFFFF, .hidden = true},
-    {.name = "画板_时钟", .kind = UnitKind::DrawPanel, .x = 133, .y = 152, .w = 128, .h = 128,
-     .bg = 0xFFFFFF, .hidden = true},
+    {.name = "画板_时钟", .kind = UnitKind::ClockPanel, .x = 133, .y = 152, .w = 128, .h = 128,
+     .hidden = true},
+    {.name = "通用提供者1", .kind = UnitKind::SheetProvider, .x = 280, .y = 166, .w = 32, .h = 24,
+     .hidden = true},
+    {.name = "数据源1", .kind = UnitKind::SheetSource, .x = 40, .y = 230, .w = 132, .h = 22,
+     .hidden = true},
+    {.name = "表格1", .kind = UnitKind::SheetGrid, .x = 272, .y = 214, .w = 40, .h = 32,
+     .hidden = true},
 
     // The about page.
     {.name = "图片框1", .kind = UnitKind::PictureBox, .parent = "选择夹1", .page = 4,

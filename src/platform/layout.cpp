@@ -9,6 +9,8 @@
 
 #include "platform/choice_button.h"
 #include "platform/framed_panel.h"
+#include "platform/clock_panel.h"
+#include "platform/sheet_grid.h"
 #include "platform/units.h"
 #include "runtime/fatal.h"
 
@@ -92,7 +94,6 @@ QWidget* make(const UnitSpec& s, QWidget* parent) {
             return new TabControl(parent);
         case UnitKind::DrawPanel: {
             auto* d = new DrawPanel(parent);
-            if (s.bg != kNoColour) d->setBackground(QColor::fromRgb(QRgb(s.bg)));
             d->setPicture(picture(s.pictures[0]));
             return d;
         }
@@ -145,6 +146,14 @@ QWidget* make(const UnitSpec& s, QWidget* parent) {
             keepLookWhenDisabled(g);
             return g;
         }
+        case UnitKind::ClockPanel:
+            return new ClockPanel(parent);
+        case UnitKind::SheetGrid:
+            return new SheetGrid(parent);
+        case UnitKind::SheetSource:
+            return new SheetSource(parent);
+        case UnitKind::SheetProvider:
+            return new SheetProvider(parent);
         case UnitKind::FramedPanel: {
             auto* d = new FramedPanel(parent);
             d->setPicture(picture(s.pictures[0]));

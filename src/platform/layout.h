@@ -24,6 +24,10 @@ enum class UnitKind {
     ChoiceButton,  // a radio button drawn as a flat push button, pressed while checked
     GroupBox,      // keeps its look, and its units theirs, while disabled
     FramedPanel,   // a draw panel with a one-pixel border; its units stand inside the border
+    ClockPanel,    // the clock faces' draw panel: an off-screen image, never shown
+    SheetGrid,     // the sheet grid, its data source and its provider: never shown
+    SheetSource,
+    SheetProvider,
 };
 
 inline constexpr int kNoColour = -1;

@@ -291,14 +291,8 @@ void DrawPanel::setPicture(QPixmap p) {
     update();
 }
 
-void DrawPanel::setBackground(const QColor& c) {
-    background_ = c;
-    update();
-}
-
 void DrawPanel::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    if (background_.isValid()) p.fillRect(rect(), background_);
     p.drawPixmap(0, 0, picture_);
 }
 

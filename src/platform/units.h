@@ -139,20 +139,18 @@ private:
     bool settingFromCode_ = false;
 };
 
-// A panel showing a picture over its background colour; its children are cut at its edges.
+// A panel showing a picture; its children are cut at its edges.
 class DrawPanel : public QWidget {
     Q_OBJECT
 public:
     explicit DrawPanel(QWidget* parent = nullptr);
     void setPicture(QPixmap p);
-    void setBackground(const QColor& c);
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
     QPixmap picture_;
-    QColor background_;  // invalid: none
 };
 
 }  // namespace pf

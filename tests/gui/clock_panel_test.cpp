@@ -10,6 +10,8 @@
 #include "platform/fonts.h"
 #include "runtime/number.h"
 #include "runtime/text.h"
+#include "worksheet/clock_face.h"
+#include "worksheet/clock_face.h"
 
 namespace {
 
@@ -173,6 +175,26 @@ private slots:
             }
         }
         QVERIFY(black > 0);
+    }
+
+    // A clock drawn by the clock routines on the panel: black along each hand up to its end,
+    // white on the far side of the centre.
+    void aDrawnClockShowsItsHands() {
+        pf::ClockPanel panel;
+        ws::DrawClockFace(panel);
+        ws::DrawClockHands(panel, 3, 0);
+        const QImage& img = panel.image();
+        auto black = [&](int x, int y) { return img.pixelColor(x, y) == QColor(Qt::black); };
+        // The minute hand runs up to (64, 19), the hour hand right to (92, 63).
+        for (int y = 20; y <= 58; y += 6) QVERIFY2(black(64, y), qPrintable(QString::number(y)));
+        QVERIFY(black(64, 20));
+        for (int x = 70; x <= 91; x += 7)
+            QVERIFY2(black(x, 63) || black(x, 64), qPrintable(QString::number(x)));
+        QVERIFY(black(91, 63) || black(91, 64));
+        // Beyond the centre, opposite each hand.
+        for (const QPoint p : {QPoint(64, 84), QPoint(44, 64), QPoint(40, 90)}) {
+            QCOMPARE(img.pixelColor(p), QColor(Qt::white));
+        }
     }
 };
 

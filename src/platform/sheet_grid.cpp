@@ -1,0 +1,25 @@
+#include "platform/sheet_grid.h"
+
+#include "platform/sheet_preview.h"
+#include "runtime/fatal.h"
+
+namespace pf {
+
+SheetProvider::SheetProvider(QWidget* parent) : QWidget(parent) { hide(); }
+
+SheetSource::SheetSource(QWidget* parent) : QWidget(parent) { hide(); }
+
+ws::SheetTable& SheetSource::table() {
+    if (!provider_)
+        rt::fatal("data source " + objectName().toStdString() + " is bound to no provider");
+    return provider_->table();
+}
+
+SheetGrid::SheetGrid(QWidget* parent) : QWidget(parent) { hide(); }
+
+void SheetGrid::openPreview() {
+    if (!source_) rt::fatal("grid " + objectName().toStdString() + " is bound to no data source");
+    SheetPreview::showFor(source_->table(), window());
+}
+
+}  // namespace pf

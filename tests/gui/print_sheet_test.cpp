@@ -1,0 +1,189 @@
+// Printing a sheet through the real menu item and the quick-print button: the count check and
+// its messages, a refused request that changes nothing, the sheet laid out on its template with
+// the questions in sheet order (or the clocks in the order made), and one preview window.
+#include <QAction>
+#include <QComboBox>
+#include <QImage>
+
+#include "app/globals.h"
+#include "app/main_window_layout.h"
+#include "gui_support.h"
+#include "platform/clock_panel.h"
+#include "platform/qtext.h"
+#include "platform/sheet_grid.h"
+#include "platform/sheet_preview.h"
+#include "platform/test_hooks.h"
+#include "runtime/text.h"
+#include "worksheet/clock_face.h"
+#include "worksheet/sheet_codec.h"
+
+Q_DECLARE_METATYPE(ws::Page)
+
+class PrintSheetTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::optional<pf::ScopedTestHooks> hooks;
+    std::unique_ptr<app::MainWindow> w;
+    QStringList messages;
+
+    void print() { w->menuItem(u8(app::kPrintItem))->trigger(); }
+    ws::SheetTable& grid() { return pf::unit<pf::SheetSource>(w.get(), "数据源1")->table(); }
+    std::string cell(int row, int column) { return grid().cell(row, column).text(); }
+    std::string question(int position) { return w->questionList().itemText(position - 1); }
+    int previews() {
+        int n = 0;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            n += top->isVisible() && top->windowTitle() == u8("打印预览");
+        }
+        return n;
+    }
+
+private slots:
+    void init() {
+        hooks.emplace();
+        (*hooks)->messageBox = [this](const pf::MessageBoxCall& c) {
+            QCOMPARE(c.caption, u8("信息："));
+            messages << c.text;
+        };
+        messages.clear();
+        w = openMainWindow();
+    }
+    void cleanup() {
+        w.reset();  // the preview closes with the main window
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!pf::SheetPreview::instance());
+        hooks.reset();
+    }
+
+    void countsThatDoNotAddUpChangeNothing_data() {
+        QTest::addColumn<ws::Page>("page");
+        QTest::addColumn<QStringList>("counts");
+        QTest::addColumn<QString>("message");
+        const QString sum30 = u8("请确保各个类型的题目总数等于30。");
+        QTest::newRow("29") << ws::Page::AddSub << QStringList{"29"} << sum30;
+        QTest::newRow("31") << ws::Page::AddSub << QStringList{"30", "1"} << sum30;
+        QTest::newRow("all 0") << ws::Page::MulDiv << QStringList{"0", "0", "0", "0", "0", "0"}
+                               << sum30;
+        QTest::newRow("clock 30") << ws::Page::Clock << QStringList{"30"}
+                                  << u8("请确保各个类型的题目总数等于10。");
+        QTest::newRow("more than a sub-kind can make")
+            << ws::Page::AddSub << QStringList{"-10", "0", "0", "0", "0", "0", "40"}
+            << u8("“◆　20以内退位减法”最多只能出36道不同的题目，请重新设置题目数量。");
+    }
+    void countsThatDoNotAddUpChangeNothing() {
+        QFETCH(ws::Page, page);
+        QFETCH(QStringList, counts);
+        // A sheet on show first, so that it can be seen to stay.
+        w->SelectPage(ws::Page::MulDiv);
+        setCounts(w.get(), ws::Page::MulDiv, {"30"});
+        print();
+        QCOMPARE(previews(), 1);
+        const std::string before = ws::EncodeSheetTable(grid());
+        const std::vector<rt::Text> list = w->questionList().items();
+        const std::vector<int> order = app::sheetOrder;
+        messages.clear();
+
+        w->SelectPage(page);
+        setCounts(w.get(), page, counts);
+        print();
+        QTEST(messages.value(0), "message");
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(ws::EncodeSheetTable(grid()), before);
+        QVERIFY(w->questionList().items() == list);
+        QVERIFY(app::sheetOrder == order);
+        QCOMPARE(previews(), 1);
+    }
+
+    void twoColumnSheetHoldsTheQuestionsInSheetOrder() {
+        w->SelectPage(ws::Page::MulDiv);
+        setCounts(w.get(), ws::Page::MulDiv, {"31", "-1"});  // passes: 31 made, 30 shown
+        print();
+        QVERIFY(messages.isEmpty());
+        QCOMPARE(w->questionList().count(), 31);
+        QCOMPARE(grid().rows(), 19);
+        QCOMPARE(grid().columns(), 2);
+        QCOMPARE(cell(1, 1), rt::gbk("口 算 题"));
+        std::multiset<std::string> shown;
+        for (int i = 1; i <= 15; ++i) {
+            QCOMPARE(cell(i + 4, 1), question(app::sheetOrder[std::size_t(i - 1)]));
+            QCOMPARE(cell(i + 4, 2), question(app::sheetOrder[std::size_t(i + 14)]));
+            shown.insert(cell(i + 4, 1));
+            shown.insert(cell(i + 4, 2));
+        }
+        QCOMPARE(shown.size(), std::size_t(30));
+        QCOMPARE(std::set<std::string>(shown.begin(), shown.end()).size(), std::size_t(30));
+        QCOMPARE(previews(), 1);
+        QCOMPARE(pf::SheetPreview::instance()->windowTitle(), u8("打印预览"));
+        QVERIFY(pf::SheetPreview::instance()->isMaximized() ||
+                pf::SheetPreview::instance()->isVisible());
+        QVERIFY(!pf::SheetPreview::instance()->isModal());
+    }
+
+    void columnSheetAndTheQuickPrintButton() {
+        w->SelectPage(ws::Page::Column);
+        setCounts(w.get(), ws::Page::Column, {"30", "", "", ""});  // empty boxes count 0
+        QTest::mouseClick(pf::unit<QWidget>(w.get(), "图形按钮_快捷打印"), Qt::LeftButton, {},
+                          QPoint(11, 11));
+        QVERIFY(messages.isEmpty());
+        QCOMPARE(grid().rows(), 14);
+        QCOMPARE(grid().columns(), 3);
+        QCOMPARE(cell(5, 2), question(app::sheetOrder[10]));
+        QCOMPARE(cell(14, 3), question(app::sheetOrder[29]));
+        QCOMPARE(previews(), 1);
+    }
+
+    void clockSheetDrawsTheClocksInTheOrderMade() {
+        w->SelectPage(ws::Page::Clock);
+        setCounts(w.get(), ws::Page::Clock, {"3", "3", "2", "2"});
+        print();
+        QVERIFY(messages.isEmpty());
+        QCOMPARE(grid().rows(), 11);
+        QCOMPARE(grid().columns(), 4);
+        // Left column from the top: positions 1 to 5, right column 6 to 10. Each cell holds the
+        // clock of its text, as the panel draws it.
+        auto* panel = pf::unit<pf::ClockPanel>(w.get(), "画板_时钟");
+        for (int i = 1; i <= 5; ++i) {
+            for (const auto& [position, column] : {std::pair{i, 1}, std::pair{i + 5, 3}}) {
+                const std::string text = question(position);
+                const std::size_t comma = text.find(',');
+                ws::DrawClockFace(*panel);
+                ws::DrawClockHands(*panel, std::stoi(text.substr(0, comma)),
+                                   std::stoi(text.substr(comma + 1)));
+                QVERIFY2(grid().cell(2 * i + 1, column).content == panel->picture(), text.c_str());
+            }
+        }
+        // Three whole hours and two half hours, then a half hour and four more.
+        for (int p = 1; p <= 3; ++p) QVERIFY(question(p).ends_with(",0"));
+        for (int p = 4; p <= 6; ++p) QVERIFY(question(p).ends_with(",30"));
+        QCOMPARE(previews(), 1);
+    }
+
+    // Printing again while the preview is open draws a new sheet into the same window.
+    void printingTwiceLeavesOnePreviewWithTheNewSheet() {
+        w->SelectPage(ws::Page::AddSub);
+        setCounts(w.get(), ws::Page::AddSub, {"", "", "", "", "", "", "", "30"});
+        print();
+        pf::SheetPreview* first = pf::SheetPreview::instance();
+        const std::string sheet = ws::EncodeSheetTable(grid());
+        first->showMinimized();
+        print();
+        QCOMPARE(pf::SheetPreview::instance(), first);
+        QCOMPARE(previews(), 1);
+        QVERIFY(!first->isMinimized());
+        QVERIFY(ws::EncodeSheetTable(grid()) != sheet);  // drawn afresh
+    }
+
+    void aboutAndHelpPagesPrintNothing() {
+        for (ws::Page page : {ws::Page::About, ws::Page::Help}) {
+            w->SelectPage(page);
+            w->PrintSheet();
+        }
+        QVERIFY(messages.isEmpty());
+        QCOMPARE(previews(), 0);
+        QCOMPARE(grid().rows(), 0);
+    }
+};
+
+QTEST_MAIN(PrintSheetTest)
+#include "print_sheet_test.moc"
