@@ -11,7 +11,6 @@
 #include "runtime/number.h"
 #include "runtime/text.h"
 #include "worksheet/clock_face.h"
-#include "worksheet/clock_face.h"
 
 namespace {
 
