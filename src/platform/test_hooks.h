@@ -15,6 +15,7 @@ class QMenu;
 namespace pf {
 
 class SaveFileDialog;
+struct SoundClip;
 
 struct MessageBoxCall {
     QString text;
@@ -29,6 +30,8 @@ struct TestHooks {
     std::function<std::optional<QString>(const SaveFileDialog&)> saveDialog;
     // A pop-up menu at its screen point (it may trigger an item itself).
     std::function<void(QMenu* menu, QPoint screenPoint)> popUpMenu;
+    // A clip about to be played: the hook gets it instead of the sound device.
+    std::function<void(const SoundClip&)> playSound;
 };
 
 // The hooks in force; all empty outside a ScopedTestHooks.
