@@ -1,5 +1,6 @@
 #!/bin/sh
-# Draws the main window's pictures again and writes them to resources/pictures/.
+# Draws the program's pictures again and writes them to resources/pictures/, and synthesises
+# the quiz game's sound clips into resources/sounds/.
 # Needs Qt 6 (Gui), CMake, a C++20 compiler, ImageMagick's convert and the fonts
 # "WenQuanYi Zen Hei" (fonts-wqy-zenhei) and "AR PL UMing CN" (fonts-arphic-uming).
 # Usage: resources/make-assets.sh [BUILD_DIR]    (default /tmp/mathdrill-assets)
@@ -40,6 +41,9 @@ done
 
 cp "$drawn/icon.png" "$pictures/icon.png"
 convert "$pictures/icon.png" "$pictures/icon.ico"
+
+mkdir -p "$here/sounds"
+"$build/make_sounds" "$here/sounds"
 
 if [ -n "${PREVIEW:-}" ]; then
   QT_QPA_PLATFORM=offscreen "$build/make_assets" preview "$pictures" "$PREVIEW"
