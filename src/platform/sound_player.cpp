@@ -4,6 +4,7 @@
 #include <QAudioFormat>
 #include <QAudioSink>
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <QMediaDevices>
 #include <QThread>
 #include <QTimer>
@@ -14,6 +15,9 @@
 namespace pf {
 
 namespace {
+
+// QT_LOGGING_RULES="mathdrill.sound.debug=true" tells why the output could not be opened.
+Q_LOGGING_CATEGORY(lcSound, "mathdrill.sound", QtWarningMsg)
 
 // The sink keeps about this much sound queued: a clip that starts while another plays is
 // heard at most this late. The feed tops it up far more often than it can run dry.
@@ -44,6 +48,7 @@ public:
         mixer_.add(std::move(clip));
         silenceTimer_->stop();
         feed();
+        started.fetch_add(1);
         if (!mixerDone()) feedTimer_->start();
     }
 
@@ -56,12 +61,21 @@ public:
     std::atomic<int> openAttempts{0};
     std::atomic<bool> open{false};
     std::atomic<std::size_t> sounding{0};
+    std::atomic<int> started{0};
 
 private:
     bool openOutput() {
-        openAttempts.fetch_add(1);
+        const bool opened = tryOpenOutput();
+        openAttempts.fetch_add(1);  // after the outcome, so that status() shows both together
+        return opened;
+    }
+
+    bool tryOpenOutput() {
         const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-        if (device.isNull()) return false;
+        if (device.isNull()) {
+            qCDebug(lcSound) << "no audio output device";
+            return false;
+        }
         const QAudioFormat preferred = device.preferredFormat();
         QAudioFormat format;
         format.setSampleFormat(QAudioFormat::Int16);
@@ -71,6 +85,7 @@ private:
         sink->setBufferSize(format.bytesForDuration(kQueuedMs * 1000));
         QIODevice* io = sink->start();
         if (io == nullptr || sink->error() != QAudio::NoError) {
+            qCDebug(lcSound) << "the audio output did not start:" << sink->error();
             delete sink;
             return false;
         }
@@ -80,6 +95,7 @@ private:
             // A server that goes away stops the sink with an error; reopen on the next play.
             if (state == QAudio::StoppedState && sink_ != nullptr &&
                 sink_->error() != QAudio::NoError) {
+                qCDebug(lcSound) << "the audio output stopped:" << sink_->error();
                 QMetaObject::invokeMethod(this, &SoundWorker::closeOutput, Qt::QueuedConnection);
             }
         });
@@ -87,6 +103,7 @@ private:
             mixer_.outputChannels() != format.channelCount()) {
             mixer_ = ClipMixer(format.sampleRate(), format.channelCount());
         }
+        qCDebug(lcSound) << "audio output open:" << device.description() << format;
         open = true;
         return true;
     }
@@ -193,8 +210,8 @@ void SoundPlayer::play(MonoClip clip) {
 }
 
 SoundOutputStatus SoundPlayer::status() const {
-    return {impl_->worker->openAttempts.load(), impl_->worker->open.load(),
-            impl_->worker->sounding.load()};
+    const SoundWorker& w = *impl_->worker;
+    return {w.openAttempts.load(), w.open.load(), w.sounding.load(), w.started.load()};
 }
 
 }  // namespace pf

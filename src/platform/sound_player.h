@@ -17,6 +17,7 @@ struct SoundOutputStatus {
     int openAttempts = 0;      // times the player has tried to open the sink
     bool open = false;         // the sink is open now
     std::size_t sounding = 0;  // clips being played now
+    int started = 0;           // clips that have reached the sink
 };
 
 class SoundPlayer {
