@@ -21,7 +21,7 @@ Q_LOGGING_CATEGORY(lcSound, "mathdrill.sound", QtWarningMsg)
 
 // The sink keeps about this much sound queued: a clip that starts while another plays is
 // heard at most this late. The feed tops it up far more often than it can run dry.
-constexpr int kQueuedMs = 40;
+constexpr int kQueuedMs = 30;
 constexpr int kFeedIntervalMs = 5;
 // After this much silence the sink is closed, so the audio device may sleep.
 constexpr int kCloseAfterSilenceMs = 3000;
