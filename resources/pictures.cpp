@@ -23,4 +23,22 @@ const char* const kQuickPrintHover = ":/pictures/quick_print_hover.gif";
 const char* const kQuickPrintPressed = ":/pictures/quick_print_pressed.gif";
 const char* const kIcon = ":/pictures/icon.png";
 
+const char* const kLauncherBackground = ":/pictures/launcher_background.gif";
+const char* const kOpAddNormal = ":/pictures/op_add_normal.gif";
+const char* const kOpAddHover = ":/pictures/op_add_hover.gif";
+const char* const kOpSubNormal = ":/pictures/op_sub_normal.gif";
+const char* const kOpSubHover = ":/pictures/op_sub_hover.gif";
+const char* const kOpMulNormal = ":/pictures/op_mul_normal.gif";
+const char* const kOpMulHover = ":/pictures/op_mul_hover.gif";
+const char* const kOpDivNormal = ":/pictures/op_div_normal.gif";
+const char* const kOpDivHover = ":/pictures/op_div_hover.gif";
+const char* const kQuizCloseNormal = ":/pictures/close_normal.bmp";
+const char* const kQuizCloseHover = ":/pictures/close_hover.bmp";
+const char* const kQuizClosePressed = ":/pictures/close_pressed.bmp";
+const char* const kQuizBackground = ":/pictures/quiz_background.gif";
+const char* const kSlide = ":/pictures/slide.gif";
+const char* const kNextNormal = ":/pictures/next_normal.gif";
+const char* const kNextPressed = ":/pictures/next_pressed.gif";
+const char* const kBack = ":/pictures/back.bmp";
+
 }  // namespace res
