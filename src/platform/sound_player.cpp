@@ -4,6 +4,7 @@
 #include <QAudioFormat>
 #include <QAudioSink>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QMediaDevices>
 #include <QThread>
@@ -25,6 +26,9 @@ constexpr int kQueuedMs = 30;
 constexpr int kFeedIntervalMs = 5;
 // After this much silence the sink is closed, so the audio device may sleep.
 constexpr int kCloseAfterSilenceMs = 3000;
+// An output that takes no sound for this long while clips wait is given up (the clips with
+// it) and opened again on the next play.
+constexpr int kStalledMs = 5000;
 constexpr int kFallbackRate = 44100;
 
 SoundPlayer* player = nullptr;
@@ -45,6 +49,7 @@ public:
 
     void play(MonoClip clip) {
         if (sink_ == nullptr && !openOutput()) return;  // silent; the next play tries again
+        if (mixerDone()) lastTaken_.start();
         mixer_.add(std::move(clip));
         silenceTimer_->stop();
         feed();
@@ -146,6 +151,7 @@ private:
                 io_->write(reinterpret_cast<const char*>(pending_.data()),
                            static_cast<qint64>(pending_.size() * sizeof(std::int16_t)));
             if (taken > 0) {
+                lastTaken_.start();
                 const auto samples = static_cast<std::size_t>(taken / frameBytes) *
                                      static_cast<std::size_t>(mixer_.outputChannels());
                 pending_.erase(pending_.begin(),
@@ -156,6 +162,9 @@ private:
         if (mixerDone()) {
             feedTimer_->stop();
             silenceTimer_->start();
+        } else if (lastTaken_.hasExpired(kStalledMs)) {
+            qCDebug(lcSound) << "the audio output takes no sound; closed";
+            closeOutput();
         }
     }
 
@@ -165,6 +174,7 @@ private:
     QIODevice* io_ = nullptr;
     ClipMixer mixer_{kFallbackRate, 2};
     std::vector<std::int16_t> pending_;  // mixed, not yet taken by the sink
+    QElapsedTimer lastTaken_;            // since the sink last took sound
 };
 
 struct SoundPlayer::Impl {

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The sound player against a real audio server, a private PulseAudio null sink whose monitor
 # is recorded: a clip is heard for as long as it lasts, two clips started together overlap,
-# a clip plays to its end although the window that started it has closed, and without a
-# server the player returns at once and stays silent.
+# a clip plays to its end although the window that started it has closed, without a server
+# the player returns at once and stays silent, and an output that takes nothing is given up.
 set -uo pipefail
 tool="$1"
 . "$(dirname "$0")/lib.sh"
@@ -41,4 +41,15 @@ echo "step.wav (0.50 s) heard for $ms ms"
 plays :/sounds/right.wav :/sounds/wrong.wav
 echo "right.wav and wrong.wav together heard for $ms ms"
 [ "$ms" -ge 1200 ] && [ "$ms" -le 1800 ] || fail "right.wav with wrong.wav heard for $ms ms"
+
+# A sink that takes nothing (suspended): the player gives the output up instead of waiting on
+# it for ever, and a play after the sink is back is heard again.
+pactl suspend-sink null 1
+timeout 30 "$tool" :/sounds/step.wav
+code=$?
+[ "$code" = 3 ] || fail "with the sink suspended: exit code $code, not 3 (given up)"
+pactl suspend-sink null 0
+plays :/sounds/step.wav
+echo "step.wav after the sink came back heard for $ms ms"
+[ "$ms" -ge 350 ] || fail "step.wav after the sink came back heard for $ms ms"
 echo "sound heard as expected"
