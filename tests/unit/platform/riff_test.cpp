@@ -61,20 +61,34 @@ const Bytes kMonoFormat = format(1, 1, 11025, 8);
 
 Bytes bytesOf(const std::string& s) { return Bytes(s.begin(), s.end()); }
 
+// What the walker found, copied out while the bytes still exist.
+struct Found {
+    int channels;
+    int rate;
+    int bits;
+    Bytes samples;
+};
+
 // The bytes as the walker sees them: a heap block of exactly their size, so that the address
 // sanitizer catches any read past the end.
-std::optional<pf::WaveData> walk(const Bytes& bytes) {
+std::optional<Found> walk(const Bytes& bytes) {
     const std::vector<std::uint8_t> exact(bytes.begin(), bytes.end());
-    return pf::readWave(exact);
+    const std::optional<pf::WaveData> wave = pf::readWave(exact);
+    if (!wave) return std::nullopt;
+    // The samples lie inside the bytes given.
+    EXPECT_GE(wave->samples.data(), exact.data());
+    EXPECT_LE(wave->samples.data() + wave->samples.size(), exact.data() + exact.size());
+    return Found{wave->channels, wave->sampleRate, wave->bitsPerSample,
+                 Bytes(wave->samples.begin(), wave->samples.end())};
 }
 
-void expectClip(const std::optional<pf::WaveData>& wave, int channels, int rate, int bits,
+void expectClip(const std::optional<Found>& wave, int channels, int rate, int bits,
                 const Bytes& samples) {
     ASSERT_TRUE(wave.has_value());
     EXPECT_EQ(wave->channels, channels);
-    EXPECT_EQ(wave->sampleRate, rate);
-    EXPECT_EQ(wave->bitsPerSample, bits);
-    EXPECT_EQ(Bytes(wave->samples.begin(), wave->samples.end()), samples);
+    EXPECT_EQ(wave->rate, rate);
+    EXPECT_EQ(wave->bits, bits);
+    EXPECT_EQ(wave->samples, samples);
 }
 
 TEST(ReadWave, FindsFormatAndSamplesOfPlainClips) {
