@@ -163,14 +163,14 @@ Clip close() {
         const double t = c.seconds(i);
         seed = seed * 1664525u + 1013904223u;
         const double noise = static_cast<double>(seed >> 8) / (1u << 23) - 1.0;
-        const double centre = 2200.0 * std::pow(300.0 / 2200.0, t / length);
+        const double centre = 1600.0 * std::pow(250.0 / 1600.0, t / length);
         const double f = 2.0 * std::sin(std::numbers::pi * centre / c.rate);
-        const double q = 0.35;
+        const double q = 0.5;
         const double high = noise - low - q * band;
         band += f * high;
         low += f * band;
         const double envelope = smoothRise(t / 0.25) * smoothRise((length - t) / 0.5);
-        c.s[i] += 0.5 * envelope * band;
+        c.s[i] += 0.4 * envelope * band;
     }
     // A soft tone falling under it, from A5 to A4.
     double phase = 0;
@@ -179,7 +179,7 @@ Clip close() {
         phase += kTwoPi * 880.0 * std::pow(0.5, smoothRise(t / 0.7)) / c.rate;
         const double envelope =
             smoothRise(t / 0.12) * std::exp(-t / 0.4) * smoothRise((0.95 - t) / 0.2);
-        c.s[i] += 0.35 * envelope * std::sin(phase);
+        c.s[i] += 0.5 * envelope * std::sin(phase);
     }
     finish(c, 0.4);
     return c;
