@@ -9,7 +9,7 @@ start_xvfb() {
   rm -f "$fifo"
   export DISPLAY=":$n"
   export QT_QPA_PLATFORM=xcb
-  trap 'kill $XVFB_PID 2>/dev/null; [ -n "${APP_PID:-}" ] && kill $APP_PID 2>/dev/null; true' EXIT
+  on_exit 'kill $XVFB_PID 2>/dev/null; [ -n "${APP_PID:-}" ] && kill $APP_PID 2>/dev/null; true'
 }
 
 # Waits for a window with that name; prints its id.
