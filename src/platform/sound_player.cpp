@@ -10,7 +10,7 @@
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
-#include <atomic>
+#include <mutex>
 #include <vector>
 
 namespace pf {
@@ -35,7 +35,8 @@ SoundPlayer* player = nullptr;
 
 }  // namespace
 
-// Lives on the sound thread; every member is touched only there, but for the status.
+// Lives on the sound thread; every member is touched only there, but for the status shown
+// to other threads, which is published whole under its lock.
 class SoundWorker : public QObject {
 public:
     SoundWorker() : feedTimer_(new QTimer(this)), silenceTimer_(new QTimer(this)) {
@@ -48,12 +49,15 @@ public:
     }
 
     void play(MonoClip clip) {
-        if (sink_ == nullptr && !openOutput()) return;  // silent; the next play tries again
+        if (sink_ == nullptr && !openOutput()) {
+            ++status_.dropped;  // silent; the next play tries again
+            publish();
+            return;
+        }
         if (mixerDone()) lastTaken_.start();
         mixer_.add(std::move(clip));
         silenceTimer_->stop();
         feed();
-        started.fetch_add(1);
         if (!mixerDone()) feedTimer_->start();
     }
 
@@ -63,16 +67,22 @@ public:
         closeOutput();
     }
 
-    std::atomic<int> openAttempts{0};
-    std::atomic<bool> open{false};
-    std::atomic<std::size_t> sounding{0};
-    std::atomic<int> started{0};
+    SoundOutputStatus shown() const {
+        std::lock_guard lock(shownLock_);
+        return shown_;
+    }
 
 private:
+    void publish() {
+        status_.open = sink_ != nullptr;
+        status_.sounding = mixer_.sounding();
+        std::lock_guard lock(shownLock_);
+        shown_ = status_;
+    }
+
     bool openOutput() {
-        const bool opened = tryOpenOutput();
-        openAttempts.fetch_add(1);  // after the outcome, so that status() shows both together
-        return opened;
+        ++status_.openAttempts;
+        return tryOpenOutput();
     }
 
     bool tryOpenOutput() {
@@ -109,15 +119,15 @@ private:
             mixer_ = ClipMixer(format.sampleRate(), format.channelCount());
         }
         qCDebug(lcSound) << "audio output open:" << device.description() << format;
-        open = true;
         return true;
     }
 
+    // Closes the sink; clips still waiting for it are dropped.
     void closeOutput() {
         feedTimer_->stop();
+        status_.dropped += static_cast<int>(mixer_.sounding());
         mixer_.clear();
         pending_.clear();
-        sounding = 0;
         if (sink_ != nullptr) {
             sink_->disconnect(this);
             sink_->stop();
@@ -125,7 +135,7 @@ private:
             sink_ = nullptr;
             io_ = nullptr;
         }
-        open = false;
+        publish();
     }
 
     bool mixerDone() const { return mixer_.sounding() == 0 && pending_.empty(); }
@@ -142,8 +152,10 @@ private:
             const std::size_t before = pending_.size();
             pending_.resize(before + static_cast<std::size_t>(wanted - pendingFrames) *
                                          static_cast<std::size_t>(mixer_.outputChannels()));
+            const std::size_t voices = mixer_.sounding();
             const std::size_t made = mixer_.mix(pending_.data() + before,
                                                 static_cast<std::size_t>(wanted - pendingFrames));
+            status_.played += static_cast<int>(voices - mixer_.sounding());
             pending_.resize(before + made * static_cast<std::size_t>(mixer_.outputChannels()));
         }
         if (!pending_.empty()) {
@@ -158,7 +170,6 @@ private:
                                pending_.begin() + static_cast<std::ptrdiff_t>(samples));
             }
         }
-        sounding = mixer_.sounding();
         if (mixerDone()) {
             feedTimer_->stop();
             silenceTimer_->start();
@@ -166,6 +177,7 @@ private:
             qCDebug(lcSound) << "the audio output takes no sound; closed";
             closeOutput();
         }
+        publish();
     }
 
     QTimer* feedTimer_;
@@ -175,6 +187,9 @@ private:
     ClipMixer mixer_{kFallbackRate, 2};
     std::vector<std::int16_t> pending_;  // mixed, not yet taken by the sink
     QElapsedTimer lastTaken_;            // since the sink last took sound
+    SoundOutputStatus status_;
+    mutable std::mutex shownLock_;
+    SoundOutputStatus shown_;
 };
 
 struct SoundPlayer::Impl {
@@ -219,9 +234,6 @@ void SoundPlayer::play(MonoClip clip) {
         Qt::QueuedConnection);
 }
 
-SoundOutputStatus SoundPlayer::status() const {
-    const SoundWorker& w = *impl_->worker;
-    return {w.openAttempts.load(), w.open.load(), w.sounding.load(), w.started.load()};
-}
+SoundOutputStatus SoundPlayer::status() const { return impl_->worker->shown(); }
 
 }  // namespace pf

@@ -13,11 +13,13 @@
 
 namespace pf {
 
+// What the sound thread has done so far, as one consistent snapshot.
 struct SoundOutputStatus {
     int openAttempts = 0;      // times the player has tried to open the sink
     bool open = false;         // the sink is open now
     std::size_t sounding = 0;  // clips being played now
-    int started = 0;           // clips that have reached the sink
+    int played = 0;            // clips handed to the sink to their end
+    int dropped = 0;           // clips not played, or cut: no sink, or a sink that gave out
 };
 
 class SoundPlayer {

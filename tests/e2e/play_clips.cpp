@@ -1,7 +1,7 @@
 // play_clips CLIP...: plays the embedded clips (":/sounds/right.wav") all at once through the
 // program's sound player, from a window that closes straight after, and ends once they have
-// been played out. Exit code 0 when they were played, 3 when there was no audio output,
-// 2 for a clip that cannot be read.
+// been played out. Exit code 0 when they were played, 3 when they were not (no audio output,
+// or one that took nothing), 2 for a clip that cannot be read.
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QThread>
@@ -40,15 +40,14 @@ int playClips(int argc, char** argv) {
     pf::SoundOutputStatus s;
     for (;;) {
         s = pf::SoundPlayer::instance().status();
-        if (s.openAttempts > 0 && !s.open) break;
-        if (s.started == count && s.sounding == 0) break;
+        if (s.played + s.dropped == count) break;
         if (deadline.hasExpired()) {
             std::fprintf(stderr, "play_clips: the clips did not finish\n");
             return 1;
         }
         QThread::msleep(10);
     }
-    if (!s.open) {
+    if (s.dropped > 0) {
         std::printf("play_clips: no audio output, silent\n");
         return 3;
     }

@@ -36,23 +36,27 @@ bool waitFor(const std::function<bool(const pf::SoundOutputStatus&)>& done) {
 }
 
 TEST(SoundWithoutServer, StaysSilentAndTriesAgainOnTheNextPlay) {
-    const int before = pf::SoundPlayer::instance().status().openAttempts;
+    const pf::SoundOutputStatus before = pf::SoundPlayer::instance().status();
     pf::playSound(goodClip());
-    ASSERT_TRUE(waitFor([&](const auto& s) { return s.openAttempts == before + 1; }));
+    ASSERT_TRUE(waitFor([&](const auto& s) { return s.dropped == before.dropped + 1; }));
     pf::SoundOutputStatus s = pf::SoundPlayer::instance().status();
+    EXPECT_EQ(s.openAttempts, before.openAttempts + 1);
     EXPECT_FALSE(s.open);
     EXPECT_EQ(s.sounding, 0u);
+    EXPECT_EQ(s.played, before.played);
 
     pf::playSound(goodClip());
     pf::playSound(goodClip());
-    ASSERT_TRUE(waitFor([&](const auto& s) { return s.openAttempts == before + 3; }));
+    ASSERT_TRUE(waitFor([&](const auto& s) { return s.dropped == before.dropped + 3; }));
     s = pf::SoundPlayer::instance().status();
+    EXPECT_EQ(s.openAttempts, before.openAttempts + 3);
     EXPECT_FALSE(s.open);
     EXPECT_EQ(s.sounding, 0u);
+    EXPECT_EQ(s.played, before.played);
 }
 
 TEST(SoundWithoutServer, MalformedClipsNeverReachTheOutput) {
-    const int before = pf::SoundPlayer::instance().status().openAttempts;
+    const int before = pf::SoundPlayer::instance().status().dropped;
     QByteArray cut = goodClip().wave;
     cut.chop(1);
     QByteArray noSamples = goodClip().wave;
@@ -64,13 +68,13 @@ TEST(SoundWithoutServer, MalformedClipsNeverReachTheOutput) {
     }
     // A good clip after them is the next thing the sound thread sees.
     pf::playSound(goodClip());
-    ASSERT_TRUE(waitFor([&](const auto& s) { return s.openAttempts >= before + 1; }));
+    ASSERT_TRUE(waitFor([&](const auto& s) { return s.dropped >= before + 1; }));
     QThread::msleep(50);
-    EXPECT_EQ(pf::SoundPlayer::instance().status().openAttempts, before + 1);
+    EXPECT_EQ(pf::SoundPlayer::instance().status().dropped, before + 1);
 }
 
 TEST(SoundHook, TakesTheClipInsteadOfTheDevice) {
-    const int before = pf::SoundPlayer::instance().status().openAttempts;
+    const int before = pf::SoundPlayer::instance().status().dropped;
     std::vector<pf::SoundClip> heard;
     {
         pf::ScopedTestHooks hooks;
@@ -83,7 +87,7 @@ TEST(SoundHook, TakesTheClipInsteadOfTheDevice) {
     EXPECT_EQ(heard[0].wave, goodClip().wave);
     EXPECT_EQ(heard[1].name, QStringLiteral("CloseSound"));
     QThread::msleep(50);
-    EXPECT_EQ(pf::SoundPlayer::instance().status().openAttempts, before);
+    EXPECT_EQ(pf::SoundPlayer::instance().status().dropped, before);
 }
 
 TEST(SoundClipFile, ReadsAClipOrGivesNoBytes) {
