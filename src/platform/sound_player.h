@@ -3,7 +3,10 @@
 // quiz's delays hold it) and after the window that started it has closed.
 //
 // The sink is opened on the first play and closed again after a while of silence. When it
-// cannot be opened (no audio server), the clip is dropped and the next play tries again.
+// cannot be opened (no audio server), the clip is dropped and the next play tries again; a
+// sink that takes no sound for seconds is given up the same way. (Qt 6.4 connects to the
+// audio server once per process: if there was none at the first play, the later tries stay
+// silent too. A server lost later is reconnected by Qt itself.)
 // The player is made on first use and ended with the application object.
 #pragma once
 
