@@ -1,9 +1,11 @@
 #!/bin/sh
-# Draws the main window's pictures again and writes them to resources/pictures/.
+# Draws the program's pictures again and writes them to resources/pictures/, and synthesises
+# the quiz game's sound clips into resources/sounds/.
 # Needs Qt 6 (Gui), CMake, a C++20 compiler, ImageMagick's convert and the fonts
 # "WenQuanYi Zen Hei" (fonts-wqy-zenhei) and "AR PL UMing CN" (fonts-arphic-uming).
 # Usage: resources/make-assets.sh [BUILD_DIR]    (default /tmp/mathdrill-assets)
-#        PREVIEW=/tmp/window.png resources/make-assets.sh   also writes a look-at picture.
+#        PREVIEW=/tmp/window.png resources/make-assets.sh   also writes a look-at picture;
+#        QUIZ_PREVIEW=/tmp/quiz.png does the same for the quiz windows.
 set -eu
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -33,6 +35,18 @@ for name in main_background main_shape status_strip \
   to_gif "$name"
 done
 
+# The quiz windows' pictures.
+for name in launcher_background quiz_background \
+            op_add_normal op_add_hover op_sub_normal op_sub_hover \
+            op_mul_normal op_mul_hover op_div_normal op_div_hover \
+            next_normal next_pressed slide; do
+  to_gif "$name"
+done
+# Their BMP files are written by the drawing tool as they are (24 bits per pixel).
+for name in close_normal close_hover close_pressed back; do
+  cp "$drawn/$name.bmp" "$pictures/$name.bmp"
+done
+
 # The window's three pictures have fixed file sizes: pad each up with a GIF comment.
 "$build/gif_pad" "$pictures/main_background.gif" 21357
 "$build/gif_pad" "$pictures/main_shape.gif" 1263
@@ -41,7 +55,13 @@ done
 cp "$drawn/icon.png" "$pictures/icon.png"
 convert "$pictures/icon.png" "$pictures/icon.ico"
 
+mkdir -p "$here/sounds"
+"$build/make_sounds" "$here/sounds"
+
 if [ -n "${PREVIEW:-}" ]; then
   QT_QPA_PLATFORM=offscreen "$build/make_assets" preview "$pictures" "$PREVIEW"
+fi
+if [ -n "${QUIZ_PREVIEW:-}" ]; then
+  QT_QPA_PLATFORM=offscreen "$build/make_assets" quiz-preview "$pictures" "$QUIZ_PREVIEW"
 fi
 ls -l "$pictures"

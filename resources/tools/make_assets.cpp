@@ -1,7 +1,9 @@
-// make_assets OUTDIR: draws the main window's pictures and writes them to OUTDIR as PNG files
-// with at most 256 colours each (the GIF sources) plus icon.png (16 colours, final).
+// make_assets OUTDIR: draws the program's pictures and writes them to OUTDIR as PNG files
+// with at most 256 colours each (the GIF sources), icon.png (16 colours, final) and the
+// quiz windows' 24-bit BMP files (final).
 // make_assets preview PICTURES OUT.png: puts the finished pictures together the way the
-// main window shows them, to look at.
+// main window shows them, to look at; make_assets quiz-preview PICTURES OUT.png does the same
+// for the two quiz windows.
 //
 // Everything is drawn with QPainter from fixed numbers: no randomness, no dates, so the same
 // Qt and fonts give the same files.
@@ -18,6 +20,9 @@
 #include "layout.h"
 #include "palette.h"
 #include "preview.h"
+#include "quiz_layout.h"
+#include "quiz_pictures.h"
+#include "quiz_preview.h"
 #include "window_pictures.h"
 
 namespace {
@@ -33,6 +38,70 @@ bool save(const QImage& image, const QDir& dir, const QString& name) {
     std::printf("%-28s %3d x %3d, %3d colours\n", qPrintable(name), image.width(), image.height(),
                 colourCount(image));
     return true;
+}
+
+// A picture with a transparent colour, reduced to its GIF colours and checked: the colour
+// exactly outside the shape, never inside it.
+bool saveCut(const QImage& picture, const QPainterPath& shape, QRgb cut, const QDir& dir,
+             const QString& name) {
+    const QImage reduced = toPalette(picture, 256);
+    if (const int wrong = cutMismatches(reduced, shape, cut); wrong != 0) {
+        std::fprintf(stderr, "make_assets: %s: %d pixels break the cut\n", qPrintable(name), wrong);
+        return false;
+    }
+    return save(reduced, dir, name);
+}
+
+// A 24-bit BMP, as Qt writes a 32-bit picture.
+bool saveBmp(const QImage& picture, const QDir& dir, const QString& name) {
+    const QString path = dir.filePath(name);
+    if (!picture.convertToFormat(QImage::Format_RGB32).save(path, "BMP")) {
+        std::fprintf(stderr, "make_assets: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%-28s %3d x %3d, 24-bit BMP\n", qPrintable(name), picture.width(),
+                picture.height());
+    return true;
+}
+
+bool makeQuizPictures(const QDir& dir) {
+    const QImage launcher = paintLauncherBackground();
+    const QImage quiz = paintQuizBackground();
+    bool ok = save(toPalette(launcher, 256), dir, "launcher_background.png");
+    ok = save(toPalette(quiz, 256), dir, "quiz_background.png") && ok;
+
+    const std::pair<Sign, const char*> operations[] = {
+        {Sign::Plus, "add"}, {Sign::Minus, "sub"}, {Sign::Times, "mul"}, {Sign::Divide, "div"}};
+    for (const auto& [sign, name] : operations) {
+        for (const bool hover : {false, true}) {
+            ok = saveCut(paintOperationButton(launcher, sign, hover), operationShape(), kCutCyan,
+                         dir, QString("op_%1_%2.png").arg(name, hover ? "hover" : "normal")) &&
+                 ok;
+        }
+    }
+    ok = saveCut(paintQuestionCard(), cardShape(), kCutMagenta, dir, "slide.png") && ok;
+    ok = save(toPalette(paintNextButton(quiz, false), 256), dir, "next_normal.png") && ok;
+    ok = save(toPalette(paintNextButton(quiz, true), 256), dir, "next_pressed.png") && ok;
+
+    // The close buttons stand on both windows: their rim blends into the colour between the
+    // two backgrounds there.
+    const QColor a = launcher.pixelColor(kLauncherClose.center());
+    const QColor b = quiz.pixelColor(kQuizClose.center());
+    const QColor behind((a.red() + b.red()) / 2, (a.green() + b.green()) / 2,
+                        (a.blue() + b.blue()) / 2);
+    const std::pair<CloseState, const char*> closes[] = {{CloseState::Normal, "normal"},
+                                                         {CloseState::Hover, "hover"},
+                                                         {CloseState::Pressed, "pressed"}};
+    for (const auto& [state, suffix] : closes) {
+        const QImage picture = paintCloseButton(state, behind);
+        if (cutMismatches(picture, closeShape(), kCutWhite) != 0) {
+            std::fprintf(stderr, "make_assets: the %s close button breaks its cut\n", suffix);
+            ok = false;
+        }
+        ok = saveBmp(picture, dir, QString("close_%1.bmp").arg(suffix)) && ok;
+    }
+    ok = saveBmp(paintBackButton(quiz), dir, "back.bmp") && ok;
+    return ok;
 }
 
 bool makeAll(const QDir& dir) {
@@ -81,7 +150,7 @@ bool makeAll(const QDir& dir) {
              ok;
     }
     ok = save(toPalette(paintIcon(), 16), dir, "icon.png") && ok;
-    return ok;
+    return makeQuizPictures(dir) && ok;
 }
 
 }  // namespace
@@ -98,6 +167,11 @@ int main(int argc, char** argv) {
     if (args.size() == 4 && args[1] == "preview") {
         return assets::writePreview(QDir(args[2]), args[3]) ? 0 : 1;
     }
-    std::fprintf(stderr, "usage: make_assets OUTDIR | make_assets preview PICTURES OUT.png\n");
+    if (args.size() == 4 && args[1] == "quiz-preview") {
+        return assets::writeQuizPreview(QDir(args[2]), args[3]) ? 0 : 1;
+    }
+    std::fprintf(stderr,
+                 "usage: make_assets OUTDIR | make_assets preview PICTURES OUT.png\n"
+                 "       make_assets quiz-preview PICTURES OUT.png\n");
     return 2;
 }

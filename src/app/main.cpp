@@ -1,3 +1,3 @@
 #include "app/program_entry.h"
 
-int main(int argc, char** argv) { return app::RunProgram(argc, argv); }
+int main(int argc, char** argv) { app::RunProgram(argc, argv); }

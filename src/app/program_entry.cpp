@@ -33,12 +33,17 @@ void startUpMessageHandler(QtMsgType type, const QMessageLogContext&, const QStr
 
 }  // namespace
 
-int RunProgram(int argc, char** argv) {
+void RunProgram(int argc, char** argv) {
     QtMessageHandler previous = qInstallMessageHandler(startUpMessageHandler);
     QApplication application(argc, argv);
     qInstallMessageHandler(previous);
     const std::unique_ptr<MainWindow> window = StartProgram();
-    return pf::runMessageLoop();
+    const int code = pf::runMessageLoop();
+    // The clean-up has run and every file is written. The process ends here, before Qt takes
+    // down its windows and its audio connection: Qt 6.4 closes its PulseAudio context without
+    // the lock the audio thread holds, and now and then crashes doing it after a sound played.
+    std::fflush(nullptr);
+    std::_Exit(code);
 }
 
 std::unique_ptr<MainWindow> StartProgram() {

@@ -8,8 +8,8 @@
 namespace app {
 
 // Creates the globals, registers their clean-up, opens the main window and runs the message
-// loop; returns the exit code (0), or -1 when no window can be shown at all.
-int RunProgram(int argc, char** argv);
+// loop, then ends the process with the exit code: 0, or -1 when no window can be shown at all.
+[[noreturn]] void RunProgram(int argc, char** argv);
 
 // Start-up once the application object stands: the working folder, the fonts and the
 // translations, the globals and their clean-up, and the main window, shown. RunProgram's own

@@ -17,4 +17,8 @@ struct SoundClip {
 // Starts the clip and returns at once. A malformed clip plays nothing.
 void playSound(const SoundClip& clip);
 
+// The clip of that role read from a file or an embedded resource (":/sounds/step.wav"); its
+// bytes are empty when the file cannot be read, and such a clip plays nothing.
+SoundClip soundClip(const QString& name, const QString& path);
+
 }  // namespace pf

@@ -18,6 +18,7 @@ class QPrinter;
 namespace pf {
 
 class SaveFileDialog;
+struct SoundClip;
 
 struct MessageBoxCall {
     QString text;
@@ -41,7 +42,7 @@ struct TestHooks {
     // The question for a page to go to, offering `current` of pages 1 to `count`; the number
     // typed, or nothing for a cancel.
     std::function<std::optional<int>(int current, int count)> pageNumber;
-    // A clip as it is started, instead of playing it.
+    // A clip about to be played: the hook gets it instead of the sound device.
     std::function<void(const SoundClip&)> playSound;
 };
 

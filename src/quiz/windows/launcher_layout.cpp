@@ -1,5 +1,7 @@
 #include "quiz/windows/launcher_layout.h"
 
+#include "resources/pictures.h"
+
 namespace quiz {
 
 namespace {
@@ -12,21 +14,21 @@ constexpr int kWhite = 0xFFFFFF;
 // clang-format off
 constexpr pf::UnitSpec kUnits[] = {
     {.name = "画板1", .kind = UnitKind::FramedPanel, .x = 0, .y = 0, .w = 656, .h = 492,
-     .pictures = {":/pictures/launcher_background.gif"}},
+     .pictures = {res::kLauncherBackground}},
     {.name = "加按钮", .kind = UnitKind::ImageButton, .parent = "画板1", .x = 217, .y = 49, .w = 184, .h = 168,
-     .pictures = {":/pictures/op_add_normal.gif", ":/pictures/op_add_hover.gif"}, .transparent = kCyan},
+     .pictures = {res::kOpAddNormal, res::kOpAddHover}, .transparent = kCyan},
     {.name = "减按钮", .kind = UnitKind::ImageButton, .parent = "画板1", .x = 418, .y = 49, .w = 184, .h = 168,
-     .pictures = {":/pictures/op_sub_normal.gif", ":/pictures/op_sub_hover.gif"}, .transparent = kCyan},
+     .pictures = {res::kOpSubNormal, res::kOpSubHover}, .transparent = kCyan},
     {.name = "乘按钮", .kind = UnitKind::ImageButton, .parent = "画板1", .x = 217, .y = 243, .w = 184, .h = 168,
-     .pictures = {":/pictures/op_mul_normal.gif", ":/pictures/op_mul_hover.gif"}, .transparent = kCyan},
+     .pictures = {res::kOpMulNormal, res::kOpMulHover}, .transparent = kCyan},
     {.name = "除按钮", .kind = UnitKind::ImageButton, .parent = "画板1", .x = 418, .y = 243, .w = 184, .h = 168,
-     .pictures = {":/pictures/op_div_normal.gif", ":/pictures/op_div_hover.gif"}, .transparent = kCyan},
+     .pictures = {res::kOpDivNormal, res::kOpDivHover}, .transparent = kCyan},
     {.name = "单选框1", .kind = UnitKind::RadioButton, .parent = "画板1", .x = 26, .y = 442, .w = 64, .h = 24,
      .text = "初级", .font = kSong15Bold, .fg = 0x0000FF, .bg = 0xBAE4F7, .checked = true},
     {.name = "单选框2", .kind = UnitKind::RadioButton, .parent = "画板1", .x = 94, .y = 442, .w = 68, .h = 24,
      .text = "高级", .font = kSong15Bold, .fg = 0x0000FF, .bg = 0xD4F0FF},
     {.name = "图形按钮5", .kind = UnitKind::ImageButton, .x = 603, .y = 21, .w = 30, .h = 30,
-     .pictures = {":/pictures/close_normal.bmp", ":/pictures/close_hover.bmp", ":/pictures/close_pressed.bmp"},
+     .pictures = {res::kQuizCloseNormal, res::kQuizCloseHover, res::kQuizClosePressed},
      .transparent = kWhite},
 };
 // clang-format on

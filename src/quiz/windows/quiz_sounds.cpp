@@ -1,7 +1,8 @@
 #include "quiz/windows/quiz_sounds.h"
 
-#include <QFile>
 #include <array>
+
+#include "resources/sounds.h"
 
 namespace quiz {
 
@@ -12,27 +13,20 @@ struct ClipSource {
     const char* path;
 };
 constexpr ClipSource kClips[] = {
-    {"LevelClickSound", ":/sounds/level_click.wav"},
-    {"StepSound", ":/sounds/step.wav"},
-    {"RightSound", ":/sounds/right.wav"},
-    {"WrongSound", ":/sounds/wrong.wav"},
-    {"CloseSound", ":/sounds/close.wav"},
+    {"LevelClickSound", res::kLevelClickSound}, {"StepSound", res::kStepSound},
+    {"RightSound", res::kRightSound},           {"WrongSound", res::kWrongSound},
+    {"CloseSound", res::kCloseSound},
 };
-
-// A missing clip stays empty, which the player takes as silence.
-pf::SoundClip load(const ClipSource& source) {
-    pf::SoundClip clip{QString::fromUtf8(source.name), {}};
-    QFile f(QString::fromUtf8(source.path));
-    if (f.open(QIODevice::ReadOnly)) clip.wave = f.readAll();
-    return clip;
-}
 
 }  // namespace
 
 const pf::SoundClip& quizSound(QuizSound role) {
     static const std::array<pf::SoundClip, 5> clips = [] {
         std::array<pf::SoundClip, 5> all;
-        for (std::size_t i = 0; i < all.size(); ++i) all[i] = load(kClips[i]);
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            all[i] =
+                pf::soundClip(QString::fromUtf8(kClips[i].name), QString::fromUtf8(kClips[i].path));
+        }
         return all;
     }();
     return clips[static_cast<std::size_t>(role)];

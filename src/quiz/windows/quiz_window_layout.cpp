@@ -1,5 +1,7 @@
 #include "quiz/windows/quiz_window_layout.h"
 
+#include "resources/pictures.h"
+
 namespace quiz {
 
 namespace {
@@ -16,10 +18,10 @@ constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignVCenter;
 // clang-format off
 constexpr pf::UnitSpec kUnits[] = {
     {.name = "画板1", .kind = UnitKind::FramedPanel, .x = 0, .y = 0, .w = 656, .h = 492,
-     .pictures = {":/pictures/quiz_background.gif"}},
+     .pictures = {res::kQuizBackground}},
     // First on the panel, so every other unit lies above the sliding picture.
     {.name = "出题按钮", .kind = UnitKind::ImageButton, .parent = "画板1", .x = 187, .y = 399, .w = 320, .h = 352,
-     .pictures = {":/pictures/slide.gif"}, .transparent = 0xFF00FF},
+     .pictures = {res::kSlide}, .transparent = 0xFF00FF},
     {.name = "透明标签1", .kind = UnitKind::TransparentLabel, .parent = "画板1", .x = 6, .y = 43, .w = 176, .h = 24,
      .text = "第 1 题", .font = kSong1575Bold, .fg = 0x000000, .align = kLeft},
     {.name = "正确标签", .kind = UnitKind::TransparentLabel, .parent = "画板1", .x = 30, .y = 100, .w = 160, .h = 15,
@@ -46,11 +48,11 @@ constexpr pf::UnitSpec kUnits[] = {
     {.name = "错误提示标签", .kind = UnitKind::TransparentLabel, .parent = "画板1", .x = 255, .y = 381, .w = 240, .h = 32,
      .text = "正确答案是：", .font = kSong1575Bold, .fg = 0x9000FF, .align = kCentred, .hidden = true},
     {.name = "下一题按钮", .kind = UnitKind::ImageButton, .parent = "画板1", .x = 470, .y = 389, .w = 124, .h = 42,
-     .pictures = {":/pictures/next_normal.gif", nullptr, ":/pictures/next_pressed.gif"}},
+     .pictures = {res::kNextNormal, nullptr, res::kNextPressed}},
     {.name = "图形按钮1", .kind = UnitKind::ImageButton, .parent = "画板1", .x = 73, .y = 415, .w = 56, .h = 56,
-     .pictures = {":/pictures/back.bmp"}},
+     .pictures = {res::kBack}},
     {.name = "关闭按钮", .kind = UnitKind::ImageButton, .x = 611, .y = 13, .w = 30, .h = 30,
-     .pictures = {":/pictures/close_normal.bmp", ":/pictures/close_hover.bmp", ":/pictures/close_pressed.bmp"},
+     .pictures = {res::kQuizCloseNormal, res::kQuizCloseHover, res::kQuizClosePressed},
      .transparent = 0xFFFFFF},
 };
 // clang-format on

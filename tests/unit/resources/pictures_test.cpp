@@ -14,6 +14,7 @@
 #include <QSet>
 #include <QString>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -184,6 +185,230 @@ TEST(Pictures, IconIsAPaletteOfAtMostSixteenColours) {
     }
     EXPECT_LE(used.size(), 16);
     EXPECT_GT(used.size(), 2);
+}
+
+}  // namespace
+
+// The quiz windows' pictures.
+namespace {
+
+constexpr QRgb kCyan = 0xFF00FFFFu;
+constexpr QRgb kMagenta = 0xFFFF00FFu;
+
+const Picture kQuizPictures[] = {
+    {res::kLauncherBackground, 656, 492, "gif"},
+    {res::kQuizBackground, 656, 492, "gif"},
+    {res::kOpAddNormal, 180, 165, "gif"},
+    {res::kOpAddHover, 180, 165, "gif"},
+    {res::kOpSubNormal, 180, 165, "gif"},
+    {res::kOpSubHover, 180, 165, "gif"},
+    {res::kOpMulNormal, 180, 165, "gif"},
+    {res::kOpMulHover, 180, 165, "gif"},
+    {res::kOpDivNormal, 180, 165, "gif"},
+    {res::kOpDivHover, 180, 165, "gif"},
+    {res::kQuizCloseNormal, 30, 30, "bmp"},
+    {res::kQuizCloseHover, 30, 30, "bmp"},
+    {res::kQuizClosePressed, 30, 30, "bmp"},
+    {res::kSlide, 306, 325, "gif"},
+    {res::kNextNormal, 124, 42, "gif"},
+    {res::kNextPressed, 124, 42, "gif"},
+    {res::kBack, 56, 56, "bmp"},
+};
+
+TEST(QuizPictures, EachLoadsFromItsResourcePathWithItsSize) {
+    for (const Picture& p : kQuizPictures) {
+        SCOPED_TRACE(p.path);
+        QImageReader reader{QString(p.path)};
+        EXPECT_EQ(reader.format(), QByteArray(p.format));
+        const QImage image = reader.read();
+        ASSERT_FALSE(image.isNull()) << reader.errorString().toStdString();
+        EXPECT_EQ(image.width(), p.width);
+        EXPECT_EQ(image.height(), p.height);
+    }
+}
+
+TEST(QuizPictures, BmpFilesHoldTwentyFourBitsPerPixel) {
+    const struct {
+        const char* path;
+        qsizetype bytes;  // 54-byte header, then rows of 3-byte pixels padded to 4 bytes
+    } cases[] = {{res::kQuizCloseNormal, 2814},
+                 {res::kQuizCloseHover, 2814},
+                 {res::kQuizClosePressed, 2814},
+                 {res::kBack, 9462}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const QByteArray bytes = bytesOf(c.path);
+        ASSERT_EQ(bytes.size(), c.bytes);
+        EXPECT_TRUE(bytes.startsWith("BM"));
+        const auto u16 = [&bytes](int at) {
+            return static_cast<quint8>(bytes[at]) | static_cast<quint8>(bytes[at + 1]) << 8;
+        };
+        EXPECT_EQ(u16(28), 24) << "bits per pixel";
+        EXPECT_EQ(u16(30), 0) << "compression";
+    }
+}
+
+int colourDistance(QRgb a, QRgb b) {
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+           std::abs(qBlue(a) - qBlue(b));
+}
+
+// Where the picture is exactly `cut`.
+std::vector<std::vector<bool>> cutMap(const QImage& image, QRgb cut) {
+    std::vector<std::vector<bool>> map(image.height(), std::vector<bool>(image.width()));
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) map[y][x] = image.pixel(x, y) == cut;
+    }
+    return map;
+}
+
+// Cut pixels that cannot be reached from the picture's edge through cut pixels: holes in the
+// button, which would let clicks through.
+int holes(const std::vector<std::vector<bool>>& cut) {
+    const int h = static_cast<int>(cut.size());
+    const int w = static_cast<int>(cut[0].size());
+    std::vector<std::vector<bool>> reached(h, std::vector<bool>(w));
+    std::vector<QPoint> todo;
+    for (int x = 0; x < w; ++x) todo.insert(todo.end(), {QPoint(x, 0), QPoint(x, h - 1)});
+    for (int y = 0; y < h; ++y) todo.insert(todo.end(), {QPoint(0, y), QPoint(w - 1, y)});
+    while (!todo.empty()) {
+        const QPoint p = todo.back();
+        todo.pop_back();
+        if (p.x() < 0 || p.y() < 0 || p.x() >= w || p.y() >= h) continue;
+        if (!cut[p.y()][p.x()] || reached[p.y()][p.x()]) continue;
+        reached[p.y()][p.x()] = true;
+        todo.insert(todo.end(),
+                    {p + QPoint(1, 0), p - QPoint(1, 0), p + QPoint(0, 1), p - QPoint(0, 1)});
+    }
+    int count = 0;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) count += cut[y][x] && !reached[y][x];
+    }
+    return count;
+}
+
+struct CutPicture {
+    const char* path;
+    QRgb cut;
+    QPoint centre;  // the middle of the button
+    int inner;      // pixels within this distance of the centre (a square) are all button
+};
+
+const CutPicture kCutPictures[] = {
+    {res::kOpAddNormal, kCyan, {90, 82}, 60},      {res::kOpAddHover, kCyan, {90, 82}, 60},
+    {res::kOpSubNormal, kCyan, {90, 82}, 60},      {res::kOpSubHover, kCyan, {90, 82}, 60},
+    {res::kOpMulNormal, kCyan, {90, 82}, 60},      {res::kOpMulHover, kCyan, {90, 82}, 60},
+    {res::kOpDivNormal, kCyan, {90, 82}, 60},      {res::kOpDivHover, kCyan, {90, 82}, 60},
+    {res::kQuizCloseNormal, kWhite, {15, 15}, 8},  {res::kQuizCloseHover, kWhite, {15, 15}, 8},
+    {res::kQuizClosePressed, kWhite, {15, 15}, 8}, {res::kSlide, kMagenta, {153, 170}, 130},
+};
+
+TEST(QuizPictures, TransparentColourLiesOnlyRoundTheShape) {
+    for (const CutPicture& c : kCutPictures) {
+        SCOPED_TRACE(c.path);
+        const QImage image = load(c.path);
+        const int right = image.width() - 1;
+        const int bottom = image.height() - 1;
+        for (const QPoint corner :
+             {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)}) {
+            EXPECT_EQ(image.pixel(corner), c.cut) << corner.x() << "," << corner.y();
+        }
+        const auto cut = cutMap(image, c.cut);
+        int inside = 0;
+        for (int y = c.centre.y() - c.inner; y <= c.centre.y() + c.inner; ++y) {
+            for (int x = c.centre.x() - c.inner; x <= c.centre.x() + c.inner; ++x) {
+                inside += cut[y][x];
+            }
+        }
+        EXPECT_EQ(inside, 0) << "transparent pixels in the middle of the button";
+        EXPECT_EQ(holes(cut), 0) << "transparent pixels enclosed by the button";
+        // No fringe: a kept pixel beside a cut one is plainly not the transparent colour.
+        int fringe = 0;
+        for (int y = 0; y <= bottom; ++y) {
+            for (int x = 0; x <= right; ++x) {
+                if (cut[y][x]) continue;
+                const bool besideCut = (x > 0 && cut[y][x - 1]) || (x < right && cut[y][x + 1]) ||
+                                       (y > 0 && cut[y - 1][x]) || (y < bottom && cut[y + 1][x]);
+                if (besideCut && colourDistance(image.pixel(x, y), c.cut) < 96) ++fringe;
+            }
+        }
+        EXPECT_EQ(fringe, 0);
+    }
+}
+
+TEST(QuizPictures, EveryStateOfAButtonHasTheSameShape) {
+    const struct {
+        std::vector<const char*> states;
+        QRgb cut;
+    } buttons[] = {
+        {{res::kOpAddNormal, res::kOpAddHover}, kCyan},
+        {{res::kOpSubNormal, res::kOpSubHover}, kCyan},
+        {{res::kOpMulNormal, res::kOpMulHover}, kCyan},
+        {{res::kOpDivNormal, res::kOpDivHover}, kCyan},
+        {{res::kQuizCloseNormal, res::kQuizCloseHover, res::kQuizClosePressed}, kWhite},
+    };
+    for (const auto& b : buttons) {
+        SCOPED_TRACE(b.states[0]);
+        const auto first = cutMap(load(b.states[0]), b.cut);
+        for (std::size_t i = 1; i < b.states.size(); ++i) {
+            EXPECT_TRUE(cutMap(load(b.states[i]), b.cut) == first) << b.states[i];
+        }
+    }
+}
+
+double meanLightness(const QImage& image, QRgb cut) {
+    double total = 0;
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) == cut) continue;
+            total += QColor(image.pixel(x, y)).lightnessF();
+            ++count;
+        }
+    }
+    return count > 0 ? total / count : 0;
+}
+
+TEST(QuizPictures, OperationButtonsLightUpUnderThePointer) {
+    const std::pair<const char*, const char*> buttons[] = {{res::kOpAddNormal, res::kOpAddHover},
+                                                           {res::kOpSubNormal, res::kOpSubHover},
+                                                           {res::kOpMulNormal, res::kOpMulHover},
+                                                           {res::kOpDivNormal, res::kOpDivHover}};
+    for (const auto& [normal, hover] : buttons) {
+        EXPECT_GT(meanLightness(load(hover), kCyan), meanLightness(load(normal), kCyan) + 0.02)
+            << hover;
+    }
+}
+
+// The question label (240 x 56 at 223, 264 in the window) lies at (36, 235) on the card
+// once it has come to rest at (187, 29): all of it on the card, none over a cut pixel.
+TEST(QuizPictures, QuestionLabelStandsWhollyOnTheCard) {
+    const QImage card = load(res::kSlide);
+    int cut = 0;
+    for (int y = 235; y < 235 + 56; ++y) {
+        for (int x = 36; x < 36 + 240; ++x) cut += card.pixel(x, y) == kMagenta;
+    }
+    EXPECT_EQ(cut, 0);
+}
+
+TEST(QuizPictures, UnmaskedButtonsBlendIntoTheQuizBackgroundAtTheirCorners) {
+    const QImage background = load(res::kQuizBackground);
+    const struct {
+        const char* path;
+        QPoint at;
+    } cases[] = {
+        {res::kNextNormal, {470, 389}}, {res::kNextPressed, {470, 389}}, {res::kBack, {73, 415}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const QImage image = load(c.path);
+        const int right = image.width() - 1;
+        const int bottom = image.height() - 1;
+        for (const QPoint corner :
+             {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)}) {
+            EXPECT_LE(colourDistance(image.pixel(corner), background.pixel(c.at + corner)), 12)
+                << corner.x() << "," << corner.y();
+        }
+    }
 }
 
 }  // namespace

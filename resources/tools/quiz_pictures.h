@@ -1,0 +1,47 @@
+// The quiz windows' pictures: the two window backgrounds and the image buttons. A picture
+// with a transparent colour holds exactly that colour outside its shape and none of it inside;
+// its edge is cut by whole pixels (a pixel whose centre lies in the shape is kept), so no
+// blend of the transparent colour is left round the shape.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPainterPath>
+
+#include "drawing.h"
+
+namespace assets {
+
+inline constexpr QRgb kCutCyan = 0xFF00FFFFu;     // the operation buttons
+inline constexpr QRgb kCutWhite = 0xFFFFFFFFu;    // the close buttons
+inline constexpr QRgb kCutMagenta = 0xFFFF00FFu;  // the question card
+
+// 656 x 492 each.
+QImage paintLauncherBackground();
+QImage paintQuizBackground();
+
+// 180 x 165: a cushion with a big sign and its name, on #00FFFF; hover is brighter. Drawn over
+// the patch of launcher background it stands on.
+QImage paintOperationButton(const QImage& launcher, Sign sign, bool hover);
+
+// 30 x 30: a round red button with a white cross, on #FFFFFF. Its rim blends into `behind`.
+enum class CloseState { Normal, Hover, Pressed };
+QImage paintCloseButton(CloseState state, const QColor& behind);
+
+// 124 x 42 "下一题" and 56 x 56 home, drawn over the quiz background they stand on.
+QImage paintNextButton(const QImage& quiz, bool pressed);
+QImage paintBackButton(const QImage& quiz);
+
+// 306 x 325: the card the question stands on, on #FF00FF.
+QImage paintQuestionCard();
+
+// The shapes the transparent colour is cut round.
+QPainterPath operationShape();
+QPainterPath closeShape();
+QPainterPath cardShape();
+
+// Pixels that break the cut: exactly `cut` with their centre inside the shape, or anything
+// else outside it. Zero for a good picture.
+int cutMismatches(const QImage& picture, const QPainterPath& shape, QRgb cut);
+
+}  // namespace assets

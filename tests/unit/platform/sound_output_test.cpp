@@ -1,0 +1,123 @@
+// playSound without an audio server: it returns, the program stays silent, and every later
+// play tries the output again. The test hook takes clips instead of the device. The audio
+// server is pointed at a socket that does not exist, in a folder of this test's own.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QThread>
+#include <functional>
+#include <vector>
+
+#include "platform/sound.h"
+#include "platform/sound_player.h"
+#include "platform/test_hooks.h"
+
+namespace {
+
+// A good clip: RIFF WAVE, PCM, one channel, 8 bits, 11025 Hz, four samples.
+const char kClipBytes[] =
+    "RIFF\x28\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x11\x2B\0\0\x11\x2B\0\0\x01\0\x08\0"
+    "data\x04\0\0\0\x80\xC0\x40\x80";
+pf::SoundClip goodClip() {
+    return {QStringLiteral("StepSound"), QByteArray(kClipBytes, sizeof kClipBytes - 1)};
+}
+
+// Waits, handling nothing on this thread, until the sound thread reports what `done` asks.
+bool waitFor(const std::function<bool(const pf::SoundOutputStatus&)>& done) {
+    QDeadlineTimer deadline(20000);
+    while (!deadline.hasExpired()) {
+        if (done(pf::SoundPlayer::instance().status())) return true;
+        QThread::msleep(5);
+    }
+    return false;
+}
+
+TEST(SoundWithoutServer, StaysSilentAndTriesAgainOnTheNextPlay) {
+    const pf::SoundOutputStatus before = pf::SoundPlayer::instance().status();
+    pf::playSound(goodClip());
+    ASSERT_TRUE(waitFor([&](const auto& s) { return s.dropped == before.dropped + 1; }));
+    pf::SoundOutputStatus s = pf::SoundPlayer::instance().status();
+    EXPECT_EQ(s.openAttempts, before.openAttempts + 1);
+    EXPECT_FALSE(s.open);
+    EXPECT_EQ(s.sounding, 0u);
+    EXPECT_EQ(s.played, before.played);
+
+    pf::playSound(goodClip());
+    pf::playSound(goodClip());
+    ASSERT_TRUE(waitFor([&](const auto& s) { return s.dropped == before.dropped + 3; }));
+    s = pf::SoundPlayer::instance().status();
+    EXPECT_EQ(s.openAttempts, before.openAttempts + 3);
+    EXPECT_FALSE(s.open);
+    EXPECT_EQ(s.sounding, 0u);
+    EXPECT_EQ(s.played, before.played);
+}
+
+TEST(SoundWithoutServer, MalformedClipsNeverReachTheOutput) {
+    const int before = pf::SoundPlayer::instance().status().dropped;
+    QByteArray cut = goodClip().wave;
+    cut.chop(1);
+    QByteArray noSamples = goodClip().wave;
+    noSamples[40] = 0;  // a data chunk of no bytes
+    QByteArray wideSamples = goodClip().wave;
+    wideSamples[34] = 24;  // 24-bit samples are not played
+    for (const QByteArray& wave : {QByteArray(), cut, noSamples, wideSamples}) {
+        pf::playSound({QStringLiteral("StepSound"), wave});
+    }
+    // A good clip after them is the next thing the sound thread sees.
+    pf::playSound(goodClip());
+    ASSERT_TRUE(waitFor([&](const auto& s) { return s.dropped >= before + 1; }));
+    QThread::msleep(50);
+    EXPECT_EQ(pf::SoundPlayer::instance().status().dropped, before + 1);
+}
+
+TEST(SoundHook, TakesTheClipInsteadOfTheDevice) {
+    const int before = pf::SoundPlayer::instance().status().dropped;
+    std::vector<pf::SoundClip> heard;
+    {
+        pf::ScopedTestHooks hooks;
+        hooks->playSound = [&](const pf::SoundClip& c) { heard.push_back(c); };
+        pf::playSound(goodClip());
+        pf::playSound({QStringLiteral("CloseSound"), QByteArray("not a clip")});
+    }
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0].name, QStringLiteral("StepSound"));
+    EXPECT_EQ(heard[0].wave, goodClip().wave);
+    EXPECT_EQ(heard[1].name, QStringLiteral("CloseSound"));
+    QThread::msleep(50);
+    EXPECT_EQ(pf::SoundPlayer::instance().status().dropped, before);
+}
+
+TEST(SoundClipFile, ReadsAClipOrGivesNoBytes) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile file(dir.filePath("step.wav"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(goodClip().wave);
+    file.close();
+    const pf::SoundClip read = pf::soundClip(QStringLiteral("StepSound"), file.fileName());
+    EXPECT_EQ(read.name, QStringLiteral("StepSound"));
+    EXPECT_EQ(read.wave, goodClip().wave);
+    const pf::SoundClip missing =
+        pf::soundClip(QStringLiteral("RightSound"), dir.filePath("missing.wav"));
+    EXPECT_EQ(missing.name, QStringLiteral("RightSound"));
+    EXPECT_TRUE(missing.wave.isEmpty());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    // No audio server for this process: the socket it is pointed at does not exist, and the
+    // runtime folders are its own, so no other test's server is found either.
+    QTemporaryDir runtime;
+    const QByteArray dir = runtime.path().toLocal8Bit();
+    qputenv("PULSE_SERVER", "unix:" + dir + "/no-server/native");
+    qputenv("PULSE_RUNTIME_PATH", dir + "/pulse");
+    qputenv("XDG_RUNTIME_DIR", dir);
+    qputenv("PULSE_COOKIE", dir + "/cookie");
+    QCoreApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}
