@@ -13,7 +13,7 @@ QBitmap cutMask(const QImage& picture, const QColor& cut, QSize size) {
     keep.setColorCount(2);
     keep.setColor(0, QColor(Qt::white).rgb());  // 0: not part of the shape
     keep.setColor(1, QColor(Qt::black).rgb());  // 1: part of the shape
-    keep.fill(1);
+    keep.fill(0);
     const QImage img = picture.convertToFormat(QImage::Format_RGB32);
     const QRgb cutRgb = cut.rgb() | 0xFF000000u;
     const int w = std::min(size.width(), img.width());
@@ -22,7 +22,7 @@ QBitmap cutMask(const QImage& picture, const QColor& cut, QSize size) {
         const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
         uchar* bits = keep.scanLine(y);
         for (int x = 0; x < w; ++x) {
-            if ((line[x] | 0xFF000000u) == cutRgb) bits[x >> 3] &= uchar(~(1u << (x & 7)));
+            if ((line[x] | 0xFF000000u) != cutRgb) bits[x >> 3] |= uchar(1u << (x & 7));
         }
     }
     return QBitmap::fromImage(keep);

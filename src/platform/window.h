@@ -10,7 +10,8 @@
 namespace pf {
 
 // The mask that keeps every pixel of `picture` whose colour is not exactly `cut`. The mask
-// has the given size; pixels outside the picture are kept.
+// has the given size; where it reaches past the picture nothing is kept (a button larger than
+// its picture takes no clicks where nothing of it is drawn).
 QBitmap cutMask(const QImage& picture, const QColor& cut, QSize size);
 
 // Gives the window the shape of the picture: pixels of exactly `cut` are no longer part of the

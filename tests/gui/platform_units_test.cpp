@@ -75,7 +75,7 @@ private slots:
         QCOMPARE(clicked.count(), 1);
     }
 
-    void cutMaskKeepsEverythingButTheExactColour() {
+    void cutMaskKeepsThePictureButTheExactColour() {
         QImage pic(4, 1, QImage::Format_RGB32);
         pic.setPixelColor(0, 0, QColor(0x00FF00));
         pic.setPixelColor(1, 0, QColor(0x00FE00));
@@ -86,7 +86,7 @@ private slots:
         QCOMPARE(kept.contains(QPoint(1, 0)), true);
         QCOMPARE(kept.contains(QPoint(2, 0)), true);
         QCOMPARE(kept.contains(QPoint(3, 0)), false);
-        QCOMPARE(kept.contains(QPoint(4, 0)), true);  // beyond the picture
+        QCOMPARE(kept.contains(QPoint(4, 0)), false);  // beyond the picture nothing is drawn
     }
 
     void transparentLabelDrawsOnlyItsText() {
