@@ -20,12 +20,19 @@ mkdir -p "$work/home" "$work/runtime" "$work/files"
 chmod 700 "$work/runtime"
 add_pdf_queue sheetpdf "$queue"
 lpadmin -d sheetpdf || fail "could not make sheetpdf the default queue"
+# A queue with a printer driver whose paper is US Letter by default: Qt's print dialog puts
+# that paper and the driver's margins on the printer, and the sheet must still print on A4
+# with its own margins.
+ppd=/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd
+[ -r "$ppd" ] || fail "the driver $ppd is needed (package cups-filters)"
+mkdir -p "$work/letter"
+lpadmin -p usletter -E -v "pdfdir:$work/letter" -P "$ppd" 2>/dev/null ||
+  fail "could not add the queue usletter"
 # The program and its print dialog see only the private scheduler, with sheetpdf as the
 # default destination whatever the machine's own settings say.
 export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" LPDEST=sheetpdf
 unset PRINTER
 appname=$(basename "$app")
-jobs_done=0
 rm -f "$out/e2e-print-failure.png"
 
 # On failure: what was on screen, and what the program said.
@@ -135,19 +142,22 @@ finish_print_dialog() {
   fi
 }
 
-# Prints the sheet in the preview to the first printer of the dialog's list, the private
-# queue; prints the path of the document the queue received.
+# Prints the sheet in the preview to QUEUE (its folder DIR), chosen in the dialog's list of
+# printers by typing its first letter; prints the path of the document the queue received.
 print_to_queue() {
+  local name="$1" dir="$2"
+  local count=$(($(ls "$dir" | grep -c '\.pdf$') + 1))
   open_print_dialog
-  xdo key alt+n Home Return
+  xdo key alt+n
+  xdo type "${name:0:1}"
+  xdo key Return
   finish_print_dialog
-  jobs_done=$((jobs_done + 1))
-  wait_jobs_completed sheetpdf "$jobs_done" ||
-    stop "print job $jobs_done did not complete: $(lpstat -o sheetpdf; tail -n 5 "$CUPS_DIR/log/error_log")"
-  local job="$queue/job-$jobs_done.pdf"
-  for _ in $(seq 1 50); do [ -s "$job" ] && break; sleep 0.1; done
-  [ -s "$job" ] || stop "the queue kept no document for job $jobs_done: $(ls "$queue")"
-  printed=$job
+  wait_jobs_completed "$name" "$count" ||
+    stop "job $count of $name did not complete: $(lpstat -o "$name"; tail -n 5 "$CUPS_DIR/log/error_log")"
+  for _ in $(seq 1 50); do [ "$(ls "$dir" | grep -c '\.pdf$')" = "$count" ] && break; sleep 0.1; done
+  printed=$(ls -t "$dir"/job-*.pdf 2>/dev/null | head -n 1)
+  [ "$(ls "$dir" | grep -c '\.pdf$')" = "$count" ] && [ -s "$printed" ] ||
+    stop "the queue $name kept no document for job $count: $(ls "$dir")"
 }
 
 # Prints the sheet in the preview to the PDF file NAME through "Print to File (PDF)", the last
@@ -188,7 +198,7 @@ click_main 40 116
 type_counts 3 3 3 3 3 3 3 3 3 3
 click_main 260 54
 await_preview addsub
-print_to_queue
+print_to_queue sheetpdf "$queue"
 check_sheet addsub "$printed" ＋=14 －=10 ＋＋=3 ＋－=2 －＋=1
 first_sheet=$questions
 # The same sheet again from the same preview, to a file this time.
@@ -203,15 +213,16 @@ menu_pick 54 53 c
 type_counts 5 5 5 5 5 5
 menu_pick 130 53 p
 await_preview muldiv
-print_to_queue
+print_to_queue sheetpdf "$queue"
 check_sheet muldiv "$printed" ×=5 ×±=5 ÷=5 ÷r=10 ÷±=5
 
-# Column arithmetic: the 竖式 tab, 8 additions, 8 subtractions, 7 products, 7 divisions.
+# Column arithmetic: the 竖式 tab, 8 additions, 8 subtractions, 7 products, 7 divisions;
+# printed on the queue with a driver.
 click_main 137 116
 type_counts 8 8 7 7
 click_main 260 54
 await_preview column
-print_to_queue
+print_to_queue usletter "$work/letter"
 check_sheet column "$printed" ＋=8 －=8 ×=7 ÷=7
 
 # Clock faces: "看钟面识时间(&T)", three whole hours, three half hours, two five-minute times
@@ -220,7 +231,7 @@ menu_pick 54 53 t
 type_counts 3 3 2 2
 menu_pick 130 53 p
 await_preview clock
-print_to_queue
+print_to_queue sheetpdf "$queue"
 check_sheet clock "$printed"
 
 # Back on 加减 with the counts the boxes kept: a new sheet in the open preview prints as the
