@@ -75,19 +75,26 @@ click_main() {
   xdo mousemove --sync $((MX + $1)) $((MY + $2)) click 1
 }
 
-# How many windows of the program are shown.
-shown_windows() { xdotool search --onlyvisible --class "^$appname\$" 2>/dev/null | wc -l; }
+# Whether a shown window of the program has its top-left corner at X, Y on the screen.
+window_at() {
+  local w
+  for w in $(xdotool search --onlyvisible --class "^$appname\$" 2>/dev/null); do
+    eval "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null)" || continue
+    [ "$X" = "$1" ] && [ "$Y" = "$2" ] && return 0
+  done
+  return 1
+}
 
-# Opens a menu of the main window from its image button at X, Y and picks the item by its
-# accelerator letter. The menu is a window of the program without a name of its own.
+# Opens a menu of the main window from its image button (left, top, 22 high) and picks the
+# item by its accelerator letter. The menu opens at the button's bottom-left corner.
 menu_pick() {
-  local before; before=$(shown_windows)
-  click_main "$1" "$2"
-  for _ in $(seq 1 100); do [ "$(shown_windows)" -gt "$before" ] && break; sleep 0.1; done
-  [ "$(shown_windows)" -gt "$before" ] || stop "the menu under ($1, $2) did not open"
+  local x=$((MX + $1)) y=$((MY + $2 + 22))
+  click_main $(($1 + 30)) $(($2 + 11))
+  for _ in $(seq 1 100); do window_at $x $y && break; sleep 0.1; done
+  window_at $x $y || stop "no menu opened at $x, $y under the button at ($1, $2)"
   xdo key "$3"
-  for _ in $(seq 1 100); do [ "$(shown_windows)" -le "$before" ] && break; sleep 0.1; done
-  [ "$(shown_windows)" -le "$before" ] || stop "the menu did not close after \"$3\""
+  for _ in $(seq 1 100); do window_at $x $y || break; sleep 0.1; done
+  window_at $x $y && stop "the menu did not close after \"$3\""
 }
 
 # Types the counts into the page's boxes: the first box has the focus and its text selected,
@@ -209,9 +216,9 @@ check_sheet addsub "$printed" ＋=14 －=10 ＋＋=3 ＋－=2 －＋=1
 
 # Multiplication and division: "乘除法计算(&C)" in the page menu (17, 42), five of each of the
 # six sub-kinds, "打印(&P)" in the 生成 menu (93, 42).
-menu_pick 54 53 c
+menu_pick 17 42 c
 type_counts 5 5 5 5 5 5
-menu_pick 130 53 p
+menu_pick 93 42 p
 await_preview muldiv
 print_to_queue sheetpdf "$queue"
 check_sheet muldiv "$printed" ×=5 ×±=5 ÷=5 ÷r=10 ÷±=5
@@ -227,16 +234,16 @@ check_sheet column "$printed" ＋=8 －=8 ×=7 ÷=7
 
 # Clock faces: "看钟面识时间(&T)", three whole hours, three half hours, two five-minute times
 # and two random times.
-menu_pick 54 53 t
+menu_pick 17 42 t
 type_counts 3 3 2 2
-menu_pick 130 53 p
+menu_pick 93 42 p
 await_preview clock
 print_to_queue sheetpdf "$queue"
 check_sheet clock "$printed"
 
 # Back on 加减 with the counts the boxes kept: a new sheet in the open preview prints as the
 # new sheet, not the first one.
-menu_pick 54 53 a
+menu_pick 17 42 a
 click_main 260 54
 await_preview addsub-new
 print_to_file addsub-new.pdf
