@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Every kind of sheet printed from the real program, as a teacher prints it: choose the page by
 # its tab or the page menu, type the counts, press the quick-print button or the 生成 menu's
-# "打印(&P)", and in the print preview press "打印" and print through Qt's print dialog, to the
-# default queue of a private CUPS scheduler (Enter prints there) and to a PDF file ("Print to
-# File (PDF)" and a typed file name). sheet_pdf_check reads each printed page back. The preview
-# stays open all along: each new sheet comes up in the one preview window and prints as the
-# new sheet. Pictures of the printed pages and of the preview land in the build folder.
+# "打印(&P)", and in the print preview press "打印" and print through Qt's print dialog: to the
+# queues of a private CUPS scheduler (a raw one, the default, and one with a US Letter printer
+# driver), picked in the dialog's list of printers, and to a PDF file ("Print to File (PDF)" and
+# a typed file name). sheet_pdf_check reads each printed page back. The preview stays open all
+# along: each new sheet comes up in the one preview window and prints as the new sheet.
+# Pictures of the printed pages and of the preview land in the build folder.
 set -uo pipefail
 app="$1"; grab="$2"; check="$3"; out="$4"
 . "$(dirname "$0")/lib.sh"
@@ -150,7 +151,7 @@ finish_print_dialog() {
 }
 
 # Prints the sheet in the preview to QUEUE (its folder DIR), chosen in the dialog's list of
-# printers by typing its first letter; prints the path of the document the queue received.
+# printers by typing its first letter; PRINTED is the document the queue received.
 print_to_queue() {
   local name="$1" dir="$2"
   local count=$(($(ls "$dir" | grep -c '\.pdf$') + 1))
@@ -168,7 +169,7 @@ print_to_queue() {
 }
 
 # Prints the sheet in the preview to the PDF file NAME through "Print to File (PDF)", the last
-# entry of the dialog's list, and the file name typed into its field.
+# entry of the dialog's list, and the file name typed into its field; PRINTED is the file.
 print_to_file() {
   local file="$work/files/$1"
   open_print_dialog
