@@ -130,6 +130,9 @@ void SheetPreview::print() {
     printer_.setPrintRange(QPrinter::AllPages);
     printer_.setFromTo(0, 0);
     if (!askPrinter(printer_, this)) return;
+    // Qt's dialog puts the chosen printer's default paper and its smallest margins on the
+    // printer; the sheet prints as the preview shows it, with the table's page setup.
+    printer_.setPageLayout(pageLayoutOf(table_->setup));
     QString reason;
     const PrintOutcome outcome = printSheetTable(printer_, *table_, &reason);
     printer_.setPrintRange(QPrinter::AllPages);

@@ -1,6 +1,8 @@
-// Printing and previewing a sheet: one sheet of each template shape drawn into a PDF file, and
-// the print preview opened until its first page has been painted on screen. Runs on the
-// offscreen platform unless another is set.
+// Printing and previewing each kind of sheet as the print command makes it: a sheet generated
+// with typical counts, laid out on its template (the clock faces drawn on a real clock panel)
+// and drawn into a PDF file; the layout alone; and the print preview of the laid-out sheet
+// opened until its first page has been painted on screen. Runs on the offscreen platform
+// unless another is set. Aims: layout and PDF within 50 ms, preview within 150 ms.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -9,43 +11,76 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <vector>
 
+#include "platform/clock_panel.h"
 #include "platform/fonts.h"
 #include "platform/sheet_preview.h"
 #include "platform/sheet_print.h"
-#include "sample_sheets.h"
+#include "worksheet/sheet_layout.h"
+#include "worksheet/sheet_road.h"
 
 namespace {
 
-ws::SheetTable sheetOfShape(int shape) {
-    switch (shape) {
-        case 0:
-            return sample::filledTwoColumnSheet();
-        case 1:
-            return sample::filledColumnSheet();
-        default:
-            return sample::filledClockSheet();
-    }
+const char* const kPages[] = {"加减", "乘除", "竖式", "钟面"};
+
+// Typical counts of each page, in row order.
+const std::vector<ws::Counts> kTypical = {
+    {3, 3, 3, 3, 3, 3, 3, 3, 3, 3},
+    {5, 5, 5, 5, 5, 5},
+    {8, 8, 7, 7},
+    {3, 3, 2, 2},
+};
+
+// One sheet's questions and order, made as the print command makes them.
+struct MadeSheet {
+    ws::Page page;
+    ws::QuestionList list;
+    std::vector<int> order;
+    bool made = false;
+};
+
+MadeSheet makeSheet(benchmark::State& state) {
+    MadeSheet s{ws::Page(state.range(0)), {}, {}};
+    const ws::Counts& counts = kTypical[std::size_t(state.range(0))];
+    s.made = ws::MakeSheet(
+                 s.page, [&] { return counts; }, {}, s.list, s.order)
+                 .outcome == ws::SheetRoadResult::Outcome::Made;
+    state.SetLabel(kPages[state.range(0)]);
+    if (!s.made) state.SkipWithError("the sheet was not made");
+    return s;
 }
 
-const char* const kShapes[] = {"two columns", "column sums", "clocks"};
-
-void BM_SheetToPdf(benchmark::State& state) {
-    const ws::SheetTable sheet = sheetOfShape(int(state.range(0)));
-    state.SetLabel(kShapes[state.range(0)]);
-    QTemporaryDir dir;
+void BM_LayOutSheet(benchmark::State& state) {
+    const MadeSheet s = makeSheet(state);
+    pf::ClockPanel panel;
+    ws::SheetTable table;
     for (auto _ : state) {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(dir.filePath("sheet.pdf"));
-        printer.setPageLayout(pf::pageLayoutOf(sheet.setup));
-        if (pf::printSheetTable(printer, sheet) != pf::PrintOutcome::Printed) {
+        ws::LayOutSheet(s.page, s.list, s.order, table, panel);
+        benchmark::DoNotOptimize(table.cells.data());
+    }
+}
+BENCHMARK(BM_LayOutSheet)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+void BM_LayOutSheetAndPrintToPdf(benchmark::State& state) {
+    const MadeSheet s = makeSheet(state);
+    pf::ClockPanel panel;
+    ws::SheetTable table;
+    QTemporaryDir dir;
+    // The preview keeps one printer; the print dialog turns it to a PDF file.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("sheet.pdf")));
+    for (auto _ : state) {
+        ws::LayOutSheet(s.page, s.list, s.order, table, panel);
+        printer.setPageLayout(pf::pageLayoutOf(table.setup));
+        if (pf::printSheetTable(printer, table) != pf::PrintOutcome::Printed) {
             state.SkipWithError("the PDF was not written");
             break;
         }
     }
 }
-BENCHMARK(BM_SheetToPdf)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LayOutSheetAndPrintToPdf)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 // Counts the paint events of the preview's page view.
 class PaintCounter : public QObject {
@@ -58,10 +93,12 @@ public:
 };
 
 void BM_PreviewFirstPaint(benchmark::State& state) {
-    ws::SheetTable sheet = sheetOfShape(int(state.range(0)));
-    state.SetLabel(kShapes[state.range(0)]);
+    const MadeSheet s = makeSheet(state);
+    pf::ClockPanel panel;
+    ws::SheetTable table;
+    ws::LayOutSheet(s.page, s.list, s.order, table, panel);
     for (auto _ : state) {
-        pf::SheetPreview* w = pf::SheetPreview::showFor(sheet);
+        pf::SheetPreview* w = pf::SheetPreview::showFor(table);
         auto* viewport = w->view()->findChild<QGraphicsView*>()->viewport();
         PaintCounter counter;
         viewport->installEventFilter(&counter);
@@ -79,7 +116,7 @@ void BM_PreviewFirstPaint(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_PreviewFirstPaint)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreviewFirstPaint)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -16,7 +16,9 @@ on_exit() {
 
 start_xvfb() {
   local fifo; fifo=$(mktemp -u); mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  # -noreset: by default the server resets whenever its last client leaves, and a program
+  # connecting meanwhile (while a wait loop's xdotool comes and goes) is turned away.
+  Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
   XVFB_PID=$!
   local n; read -r -t 20 n <"$fifo" || fail "Xvfb did not start"
   rm -f "$fifo"

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QProcess>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +26,15 @@ inline QString info(const QString& file) { return run(QStringLiteral("pdfinfo"),
 // The text laid out as on the page, one printed line a line.
 inline QString text(const QString& file) {
     return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+}
+
+// The text of the first page inside `area`, given in points from the paper's top-left corner.
+inline QString textIn(const QString& file, const QRectF& area) {
+    const auto n = [](double v) { return QString::number(qRound(v)); };
+    return run(QStringLiteral("pdftotext"),
+               {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-x"), n(area.x()),
+                QStringLiteral("-y"), n(area.y()), QStringLiteral("-W"), n(area.width()),
+                QStringLiteral("-H"), n(area.height()), file, QStringLiteral("-")});
 }
 
 // One line per stored image: its width, height and encoding ("image" is Flate, "jpeg" DCT).

@@ -189,6 +189,33 @@ private slots:
                      QStringLiteral("%1 ＋ 1 ＝ %2 ＋ 1 ＝").arg(i).arg(i + 15));
     }
 
+    // On a printer with a driver, Qt's print dialog puts that printer's default paper and its
+    // smallest margins on the printer; the sheet still prints on A4 with its own margins, as
+    // the preview shows it.
+    void printsWithTheSheetsPageSetupWhateverTheDialogLeaves() {
+        const QString file = dir_.filePath("own-setup.pdf");
+        (*hooks_)->printDialog = [&](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(file);
+            printer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                              QMarginsF(6.35, 12.7, 6.35, 12.7),
+                                              QPageLayout::Millimeter));
+            return true;
+        };
+        button(pf::SheetPreview::showFor(sheet_), "打印")->click();
+        QVERIFY(messages_.isEmpty());
+        QVERIFY2(pdf::info(file).contains(QRegularExpression(R"(595(\.\d+)? x 842(\.\d+)? pts)")),
+                 qPrintable(pdf::info(file)));
+        // Cell (5, 1) stands 30 mm from the paper's left edge and 70.6 mm (25 + 12.8 + 8.1 +
+        // 15.9 + 8.8) from its top, 70 x 12.5 mm; cell (19, 2) 70 mm right and 175 mm below it.
+        const auto area = [](double left, double top) {
+            constexpr double k = 72 / 25.4;  // points per millimetre
+            return QRectF(left * k, top * k, 70 * k, 12.5 * k);
+        };
+        QCOMPARE(pdf::textIn(file, area(30, 70.6)).simplified(), QStringLiteral("1 ＋ 1 ＝"));
+        QCOMPARE(pdf::textIn(file, area(100, 245.6)).simplified(), QStringLiteral("30 ＋ 1 ＝"));
+    }
+
     void printedClocksAreLosslessPictures() {
         const QString file = dir_.filePath("clocks.pdf");
         (*hooks_)->printDialog = [&](QPrinter& printer) {
