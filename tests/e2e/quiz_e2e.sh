@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# The quiz game in the real program under Xvfb, with a private PulseAudio null sink as its
+# sound card: 星答乐园 on the about page opens the launcher, choosing 高级 clicks, the addition
+# button opens a quiz window in which an answer given with a key is heard, Esc closes the quiz
+# window and the launcher, and the main window's close button ends the program with code 0.
+# Screenshots of the launcher and the quiz window land in the build folder.
+set -uo pipefail
+app="$1"; grab="$2"; out="$3"
+. "$(dirname "$0")/lib.sh"
+start_xvfb
+start_pulse
+scratch=$(mktemp -d)
+on_exit "rm -rf '$scratch'"
+
+HOME="$scratch" XDG_RUNTIME_DIR="$scratch" "$app" &
+APP_PID=$!
+main=$(wait_window "练卷宝") || fail "the main window did not appear"
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$main")"
+MX=$X; MY=$Y
+
+# The program's visible windows of the quiz's size (656 x 492), newest last.
+quiz_windows() {
+  local id
+  for id in $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null); do
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    [ "$WIDTH" = 656 ] && [ "$HEIGHT" = 492 ] && echo "$id"
+  done
+}
+# Waits until N windows of the quiz's size are on the screen.
+wait_quiz_windows() {
+  for _ in $(seq 1 100); do
+    [ "$(quiz_windows | wc -l)" -eq "$1" ] && return 0
+    sleep 0.1
+  done
+  "$grab" "$out/e2e-quiz-failed.png"
+  fail "waited for $1 quiz windows, saw $(quiz_windows | wc -l)"
+}
+# Records the sink while COMMAND runs and for SECONDS after; sets ms to the milliseconds heard.
+heard_during() {
+  local seconds="$1"; shift
+  record_monitor "$scratch/heard.raw"
+  "$@"
+  sleep "$seconds"
+  stop_recording
+  ms=$(heard_ms "$scratch/heard.raw")
+}
+
+# 星答乐园 (标签23) on the about page, where the program opens: the launcher comes up centred.
+xdotool mousemove --sync $((MX + 17 + 103 + 40)) $((MY + 103 + 25 + 4 + 14)) click 1
+wait_quiz_windows 1
+launcher=$(quiz_windows | tail -n 1)
+eval "$(xdotool getwindowgeometry --shell "$launcher")"
+LX=$X; LY=$Y
+[ "$LX" = $(((1280 - 656) / 2)) ] && [ "$LY" = $(((1024 - 492) / 2)) ] || fail "the launcher is not centred: $LX,$LY"
+sleep 0.3
+"$grab" "$out/e2e-quiz-launcher.png" || fail "no screenshot"
+echo "screenshot: $out/e2e-quiz-launcher.png"
+
+# 高级 (单选框2 at 94, 442 in the launcher's panel) plays the level click.
+heard_during 1.2 xdotool mousemove --sync $((LX + 1 + 94 + 30)) $((LY + 1 + 442 + 12)) click 1
+echo "the level click heard for $ms ms"
+[ "$ms" -ge 100 ] || fail "the level click was not heard ($ms ms)"
+
+# The addition button (217, 49, 184 x 168) opens the quiz window over the launcher.
+xdotool mousemove --sync $((LX + 1 + 217 + 92)) $((LY + 1 + 49 + 84)) click 1
+wait_quiz_windows 2
+quiz=$(quiz_windows | tail -n 1)
+sleep 1  # the question slides in
+"$grab" "$out/e2e-quiz-window.png" || fail "no screenshot"
+echo "screenshot: $out/e2e-quiz-window.png"
+
+# The key A answers the question: right or wrong, a sound is heard and the mark grows.
+xdotool windowfocus --sync "$quiz"
+heard_during 1.8 xdotool key a
+echo "the answer by key heard for $ms ms"
+[ "$ms" -ge 800 ] || fail "the answer by key was not heard ($ms ms)"
+"$grab" "$out/e2e-quiz-answered.png" || fail "no screenshot"
+echo "screenshot: $out/e2e-quiz-answered.png"
+
+# Esc closes the quiz window, then the launcher (active again once the quiz window has gone),
+# without a sound.
+xdotool key Escape
+wait_quiz_windows 1
+launcher=$(quiz_windows | tail -n 1)
+sleep 0.5
+xdotool windowfocus --sync "$launcher"
+xdotool key Escape
+wait_quiz_windows 0
+
+# The main window takes clicks again: its close button ends the program with code 0.
+xdotool mousemove --sync $((MX + 315)) $((MY + 12)) click 1
+for _ in $(seq 1 50); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$APP_PID" 2>/dev/null && fail "the close button did not end the program"
+wait "$APP_PID"; code=$?
+APP_PID=
+[ "$code" = 0 ] || fail "exit code $code"
+echo "the quiz played as expected"
