@@ -104,38 +104,16 @@ void MainWindow::buildCountRows() {
             const CountRow& r = units[std::size_t(row - 1)];
             const RowPlaces at = rowPlaces(page, row);
             const int tab = int(page);
-            rows.push_back({.name = r.labelUnit,
-                            .kind = pf::UnitKind::Label,
-                            .parent = "选择夹1",
-                            .page = tab,
-                            .x = at.labelX,
-                            .y = at.labelY,
-                            .w = r.labelWidth,
-                            .h = 18,
-                            .text = ws::subKind(page, row).label,
-                            .font = kRowFont,
+            // clang-format off
+            rows.push_back({.name = r.labelUnit, .kind = pf::UnitKind::Label, .parent = "选择夹1", .page = tab,
+                            .x = at.labelX, .y = at.labelY, .w = r.labelWidth, .h = 18,
+                            .text = ws::subKind(page, row).label, .font = kRowFont, .bg = kGrey});
+            rows.push_back({.name = r.countBox, .kind = pf::UnitKind::CountBox, .parent = "选择夹1", .page = tab,
+                            .x = at.boxX, .y = at.boxY, .w = 40, .h = 18, .text = "0", .font = kRowFont});
+            rows.push_back({.name = r.tiUnit, .kind = pf::UnitKind::Label, .parent = "选择夹1", .page = tab,
+                            .x = at.tiX, .y = at.tiY, .w = 17, .h = 16, .text = "题", .font = kRowFont,
                             .bg = kGrey});
-            rows.push_back({.name = r.countBox,
-                            .kind = pf::UnitKind::CountBox,
-                            .parent = "选择夹1",
-                            .page = tab,
-                            .x = at.boxX,
-                            .y = at.boxY,
-                            .w = 40,
-                            .h = 18,
-                            .text = "0",
-                            .font = kRowFont});
-            rows.push_back({.name = r.tiUnit,
-                            .kind = pf::UnitKind::Label,
-                            .parent = "选择夹1",
-                            .page = tab,
-                            .x = at.tiX,
-                            .y = at.tiY,
-                            .w = 17,
-                            .h = 16,
-                            .text = "题",
-                            .font = kRowFont,
-                            .bg = kGrey});
+            // clang-format on
         }
         if (units.size() != kinds.size())
             rt::fatal("the count rows of a page do not match its sub-kinds");
