@@ -14,6 +14,7 @@
 #include <QSet>
 #include <QString>
 #include <cstdlib>
+#include <span>
 #include <vector>
 
 namespace {
@@ -54,8 +55,9 @@ const Picture kPictures[] = {
     {res::kQuickPrintPressed, 22, 22, "gif"}, {res::kIcon, 32, 32, "png"},
 };
 
-TEST(Pictures, EachLoadsFromItsResourcePathWithItsSize) {
-    for (const Picture& p : kPictures) {
+// Each picture is embedded at its path, in its format, at its size.
+void checkLoads(std::span<const Picture> pictures) {
+    for (const Picture& p : pictures) {
         SCOPED_TRACE(p.path);
         ASSERT_TRUE(QFile::exists(p.path));
         QImageReader reader{QString(p.path)};
@@ -66,6 +68,8 @@ TEST(Pictures, EachLoadsFromItsResourcePathWithItsSize) {
         EXPECT_EQ(image.height(), p.height);
     }
 }
+
+TEST(Pictures, EachLoadsFromItsResourcePathWithItsSize) { checkLoads(kPictures); }
 
 TEST(Pictures, WindowPicturesHaveTheirFixedFileSizes) {
     const struct {
@@ -215,17 +219,7 @@ const Picture kQuizPictures[] = {
     {res::kBack, 56, 56, "bmp"},
 };
 
-TEST(QuizPictures, EachLoadsFromItsResourcePathWithItsSize) {
-    for (const Picture& p : kQuizPictures) {
-        SCOPED_TRACE(p.path);
-        QImageReader reader{QString(p.path)};
-        EXPECT_EQ(reader.format(), QByteArray(p.format));
-        const QImage image = reader.read();
-        ASSERT_FALSE(image.isNull()) << reader.errorString().toStdString();
-        EXPECT_EQ(image.width(), p.width);
-        EXPECT_EQ(image.height(), p.height);
-    }
-}
+TEST(QuizPictures, EachLoadsFromItsResourcePathWithItsSize) { checkLoads(kQuizPictures); }
 
 TEST(QuizPictures, BmpFilesHoldTwentyFourBitsPerPixel) {
     const struct {
