@@ -47,10 +47,6 @@ const FaceMetrics& faceMetrics(const QFont& font) {
     return *known.insert(key, f);
 }
 
-QColor colourOf(std::uint32_t bgr) {
-    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
-}
-
 // The text's lines as the user broke them: at CR LF, or at a lone CR or LF.
 QStringList paragraphsOf(const QString& text) {
     QString t = text;
@@ -248,6 +244,10 @@ void drawCellText(QPainter& p, const QRectF& inner, const ws::SheetCell& cell) {
         }
     }
     p.restore();
+}
+
+QColor colourOf(std::uint32_t bgr) {
+    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
 }
 
 }  // namespace pf

@@ -17,6 +17,9 @@ namespace pf {
 // character cells `fontHeight` units high, and the weight and style its flags ask for.
 QFont cellFont(const ws::SheetCell& cell);
 
+// A grid colour, 0x00BBGGRR.
+QColor colourOf(std::uint32_t bgr);
+
 // The face whose texts stand on a byte grid: each GBK byte takes one ASCII advance.
 bool isFixedPitchFace(const rt::Text& gbkFace);
 

@@ -25,10 +25,6 @@ std::vector<double> edgesOf(const std::vector<std::int32_t>& sizes) {
     return edges;
 }
 
-QColor colourOf(std::uint32_t bgr) {
-    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
-}
-
 void drawRules(QPainter& p, const QRectF& r, const ws::SheetCell& c, bool ruleAll) {
     QPen pen(Qt::black, kRuleWidth);
     pen.setCapStyle(Qt::SquareCap);
@@ -88,12 +84,6 @@ std::vector<CellRange> cellRangesOf(const ws::SheetTable& t) {
         }
     }
     return ranges;
-}
-
-QRectF rangeRect(const ws::SheetTable& t, const CellRange& r) {
-    const std::vector<double> ys = edgesOf(t.rowHeights), xs = edgesOf(t.columnWidths);
-    return QRectF(QPointF(xs[std::size_t(r.left - 1)], ys[std::size_t(r.top - 1)]),
-                  QPointF(xs[std::size_t(r.right)], ys[std::size_t(r.bottom)]));
 }
 
 QSizeF tableSize(const ws::SheetTable& t) {

@@ -31,9 +31,6 @@ struct CellRange {
 // bits point at a neighbour that does not answer them stands alone.
 std::vector<CellRange> cellRangesOf(const ws::SheetTable& t);
 
-// The rectangle of a range, with the top-left corner of the table at (0, 0).
-QRectF rangeRect(const ws::SheetTable& t, const CellRange& r);
-
 // The whole table's size.
 QSizeF tableSize(const ws::SheetTable& t);
 

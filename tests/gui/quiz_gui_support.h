@@ -50,6 +50,17 @@ T* unitOf(const QWidget* window, const char* name) {
     return window ? pf::unit<T>(window, name) : nullptr;
 }
 
+// A point of an image button that takes clicks, whatever its pictures.
+inline QPoint clickablePoint(QWidget* button) {
+    const QRegion shape = button->mask();
+    return shape.isEmpty() ? button->rect().center() : shape.begin()->center();
+}
+
+inline void clickUnit(QWidget* window, const char* name) {
+    QWidget* u = unitOf(window, name);
+    QTest::mouseClick(u, Qt::LeftButton, {}, clickablePoint(u));
+}
+
 inline QString textOf(const QWidget* window, const char* name) {
     auto* label = unitOf<pf::Label>(window, name);
     return label ? label->text() : QString();

@@ -10,16 +10,6 @@ using namespace quizgui;
 
 namespace {
 
-QPoint clickablePoint(QWidget* button) {
-    const QRegion shape = button->mask();
-    return shape.isEmpty() ? button->rect().center() : shape.begin()->center();
-}
-
-void clickUnit(QWidget* window, const char* name) {
-    QWidget* u = unitOf(window, name);
-    QTest::mouseClick(u, Qt::LeftButton, {}, clickablePoint(u));
-}
-
 void press(QWidget* window, Qt::Key key, const QString& text = {}) {
     QWidget* target = window->focusWidget() ? window->focusWidget() : window;
     QTest::sendKeyEvent(QTest::Click, target, key, text, Qt::NoModifier);

@@ -16,18 +16,6 @@ using namespace quizgui;
 
 namespace {
 
-// A point of an image button that takes clicks, whatever its pictures.
-QPoint clickablePoint(QWidget* button) {
-    const QRegion shape = button->mask();
-    if (shape.isEmpty()) return button->rect().center();
-    return shape.begin()->center();
-}
-
-void clickUnit(QWidget* window, const char* name) {
-    QWidget* u = unitOf(window, name);
-    QTest::mouseClick(u, Qt::LeftButton, {}, clickablePoint(u));
-}
-
 // A key as the keyboard delivers it: to the unit that has the focus, else to the window.
 void press(QWidget* window, Qt::Key key, Qt::KeyboardModifiers mods = {}, const QString& text = {},
            bool autoRepeat = false) {

@@ -54,6 +54,18 @@ QString describe(const QRect& r) {
     return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
+// The points of `dark` are inked, those of `light` are not.
+void checkInk(const QImage& image, const QList<QPoint>& dark, const QList<QPoint>& light) {
+    for (QPoint p : dark) {
+        QVERIFY2(ink::dark(image.pixel(p)),
+                 qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
+    }
+    for (QPoint p : light) {
+        QVERIFY2(!ink::dark(image.pixel(p)),
+                 qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
+    }
+}
+
 }  // namespace
 
 class SheetRenderTest : public QObject {
@@ -359,12 +371,7 @@ private slots:
         t.cell(row, column).flags |= flags;
         t.setup.ruleAllEdges = ruleAll ? 1 : 0;
         const QImage image = ink::render(t);
-        for (QPoint p : dark)
-            QVERIFY2(ink::dark(image.pixel(p)),
-                     qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
-        for (QPoint p : light)
-            QVERIFY2(!ink::dark(image.pixel(p)),
-                     qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
+        checkInk(image, dark, light);
     }
 
     void diagonalsAreDrawnWhereAsked_data() {
@@ -389,12 +396,7 @@ private slots:
         QFETCH(QList<QPoint>, dark);
         QFETCH(QList<QPoint>, light);
         const QImage image = ink::render(oneCell(400, 200, sample::cell(flags, nullptr, 40)));
-        for (QPoint p : dark)
-            QVERIFY2(ink::dark(image.pixel(p)),
-                     qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
-        for (QPoint p : light)
-            QVERIFY2(!ink::dark(image.pixel(p)),
-                     qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
+        checkInk(image, dark, light);
     }
 
     void rowsOfAPageAreDrawnFromTheTop() {

@@ -147,6 +147,25 @@ TEST(Pictures, RoundButtonsStandOnExactWhite) {
     }
 }
 
+int colourDistance(QRgb a, QRgb b) {
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+           std::abs(qBlue(a) - qBlue(b));
+}
+
+// The corners of the picture at `path`, drawn at `at` over `background`, differ from the
+// background beneath them by at most `tolerance`.
+void expectCornersOver(const QImage& background, const char* path, QPoint at, int tolerance) {
+    SCOPED_TRACE(path);
+    const QImage image = load(path);
+    const int right = image.width() - 1;
+    const int bottom = image.height() - 1;
+    for (const QPoint corner :
+         {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)}) {
+        EXPECT_LE(colourDistance(image.pixel(corner), background.pixel(at + corner)), tolerance)
+            << corner.x() << "," << corner.y();
+    }
+}
+
 // The unmasked buttons and the status strip are drawn over the patch of background they
 // cover, so their corners match it and no box shows round them.
 TEST(Pictures, RectangularPicturesBlendIntoTheBackgroundAtTheirCorners) {
@@ -163,17 +182,7 @@ TEST(Pictures, RectangularPicturesBlendIntoTheBackgroundAtTheirCorners) {
         {res::kQuickPrintHover, {249, 43}}, {res::kQuickPrintPressed, {249, 43}},
         {res::kStatusStrip, {37, 378}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.path);
-        const QImage image = load(c.path);
-        const int right = image.width() - 1;
-        const int bottom = image.height() - 1;
-        for (const QPoint corner :
-             {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)}) {
-            EXPECT_EQ(image.pixel(corner), background.pixel(c.at + corner))
-                << corner.x() << "," << corner.y();
-        }
-    }
+    for (const auto& c : cases) expectCornersOver(background, c.path, c.at, 0);
 }
 
 TEST(Pictures, IconIsAPaletteOfAtMostSixteenColours) {
@@ -240,11 +249,6 @@ TEST(QuizPictures, BmpFilesHoldTwentyFourBitsPerPixel) {
         EXPECT_EQ(u16(28), 24) << "bits per pixel";
         EXPECT_EQ(u16(30), 0) << "compression";
     }
-}
-
-int colourDistance(QRgb a, QRgb b) {
-    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
-           std::abs(qBlue(a) - qBlue(b));
 }
 
 // Where the picture is exactly `cut`.
@@ -392,17 +396,7 @@ TEST(QuizPictures, UnmaskedButtonsBlendIntoTheQuizBackgroundAtTheirCorners) {
         QPoint at;
     } cases[] = {
         {res::kNextNormal, {470, 389}}, {res::kNextPressed, {470, 389}}, {res::kBack, {73, 415}}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.path);
-        const QImage image = load(c.path);
-        const int right = image.width() - 1;
-        const int bottom = image.height() - 1;
-        for (const QPoint corner :
-             {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)}) {
-            EXPECT_LE(colourDistance(image.pixel(corner), background.pixel(c.at + corner)), 12)
-                << corner.x() << "," << corner.y();
-        }
-    }
+    for (const auto& c : cases) expectCornersOver(background, c.path, c.at, 12);
 }
 
 }  // namespace
