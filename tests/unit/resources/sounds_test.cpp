@@ -32,7 +32,7 @@ const Clip kClips[] = {
     {res::kCloseSound, 11025, 11950},
 };
 
-TEST(SoundClips, EachIsEightBitMonoPcmWithItsRateAndSize) {
+TEST(SoundClips, EachHasItsFormatAndStartsAndEndsOnSilenceWithHeadroom) {
     for (const Clip& c : kClips) {
         SCOPED_TRACE(c.path);
         const QByteArray bytes = bytesOf(c.path);
@@ -42,18 +42,7 @@ TEST(SoundClips, EachIsEightBitMonoPcmWithItsRateAndSize) {
         EXPECT_EQ(wave->channels, 1);
         EXPECT_EQ(wave->bitsPerSample, 8);
         EXPECT_EQ(wave->sampleRate, c.rate);
-        EXPECT_EQ(wave->samples.size(), c.dataBytes);
-    }
-}
-
-TEST(SoundClips, StartAndEndOnSilenceAndKeepHeadroom) {
-    for (const Clip& c : kClips) {
-        SCOPED_TRACE(c.path);
-        const QByteArray bytes = bytesOf(c.path);
-        const auto wave = pf::readWave({reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                        static_cast<std::size_t>(bytes.size())});
-        ASSERT_TRUE(wave.has_value());
-        ASSERT_FALSE(wave->samples.empty());
+        ASSERT_EQ(wave->samples.size(), c.dataBytes);
         // 128 is silence in 8-bit PCM.
         EXPECT_LE(std::abs(wave->samples.front() - 128), 1);
         EXPECT_LE(std::abs(wave->samples.back() - 128), 1);

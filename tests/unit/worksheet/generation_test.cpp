@@ -18,7 +18,6 @@ namespace {
 using ws::Page;
 using wstest::Boxes;
 using wstest::FixedRandom;
-using wstest::LcgModel;
 
 std::vector<std::string> generate(const Boxes& boxes) {
     ws::QuestionList list;
@@ -57,77 +56,15 @@ TEST_F(Generation, FirstQuestionsOfEverySubKind) {
     }
 }
 
-// The same questions worked out with the model generator: the seedings before the sub-kind
-// (every loop seeds, count 0 included; page 0 row 1 only when its count is above 0), then
-// the rule's draws.
-TEST_F(Generation, HandSteppedAgainstTheModel) {
-    {
-        LcgModel m = model();
-        m.seed();  // row 1 of page 1 runs first
-        std::vector<std::string> expected;
-        while (expected.size() < 3) {
-            const int a = m.R(1, 9), b = m.R(1, 9);
-            const std::string t = std::to_string(a) + " × " + std::to_string(b) + " ＝";
-            if (std::find(expected.begin(), expected.end(), t) == expected.end())
-                expected.push_back(t);
-        }
-        EXPECT_EQ(generate(only(Page::MulDiv, 1, "3")), expected);
-    }
+// Page 0's first row is skipped whole, seeding included, when its count is not above 0: the
+// eighth row then draws what it draws when it is the only row with a count.
+TEST_F(Generation, FirstRowNotAboveZeroDoesNotSeed) {
     for (const char* firstBox : {"0", "-2", "0.00000005", ""}) {
         SCOPED_TRACE(firstBox);
         SetUp();
         Boxes boxes = only(Page::AddSub, 8, "2");
         boxes.set(1, firstBox);
-        LcgModel m = model();
-        for (int row = 2; row <= 8; ++row) m.seed();  // row 1 skipped whole
-        std::vector<std::string> expected;
-        for (int i = 0; i < 2; ++i) {
-            const int a = m.R(11, 80);
-            const int b = m.R(11, 100 - a);
-            expected.push_back(std::to_string(a) + " ＋ " + std::to_string(b) + " ＝");
-        }
-        EXPECT_EQ(generate(boxes), expected);
-    }
-    {
-        SetUp();
-        LcgModel m = model();
-        std::vector<std::string> expected;
-        m.seed();  // additions
-        while (expected.size() < 2) {
-            const int a = m.R(1, 9);
-            const int b = m.R(1, 10 - a);
-            const std::string t = std::to_string(a) + " ＋ " + std::to_string(b) + " ＝";
-            if (std::find(expected.begin(), expected.end(), t) == expected.end())
-                expected.push_back(t);
-        }
-        m.seed();  // subtractions
-        const int a = m.R(4, 9);
-        const int b = m.R(1, a);
-        expected.push_back(std::to_string(a) + " － " + std::to_string(b) + " ＝");
-        EXPECT_EQ(generate(only(Page::AddSub, 1, "3")), expected);
-    }
-    {
-        SetUp();
-        LcgModel m = model();
-        for (int row = 1; row <= 4; ++row) m.seed();
-        std::vector<std::string> expected;
-        while (expected.size() < 2) {
-            const int h = m.R(1, 12);
-            const int minute = m.R(1, 60) - 1;
-            expected.push_back(std::to_string(h) + "," + std::to_string(minute));
-        }
-        EXPECT_EQ(generate(only(Page::Clock, 4, "2")), expected);
-    }
-    {
-        SetUp();
-        LcgModel m = model();
-        for (int row = 1; row <= 4; ++row) m.seed();
-        const int d = m.R(2, 9);
-        const int q = m.R(10 / d + 1, 9);
-        const std::string p = std::to_string(d * q);
-        const std::string expected =
-            "  ______\r\n" + std::to_string(d) + " ) " + p.substr(0, 1) + " " + p.substr(1) + " ";
-        EXPECT_EQ(generate(only(Page::Column, 4, "1")), std::vector<std::string>{expected});
+        EXPECT_EQ(generate(boxes), (std::vector<std::string>{"42 ＋ 50 ＝", "29 ＋ 25 ＝"}));
     }
 }
 

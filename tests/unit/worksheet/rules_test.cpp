@@ -464,22 +464,20 @@ TEST(Rules, DrawOrderBoundsAndTexts) {
 }
 
 TEST(Rules, SignsAreTheirGbkBytes) {
-    ScriptedDraw plus({3, 5});
-    EXPECT_EQ(ws::AddWithin10(plus),
-              "3\x20\xA3\xAB\x20"
-              "5\x20\xA3\xBD");
-    ScriptedDraw minus({9, 8});
-    EXPECT_EQ(ws::SubWithin10(minus),
-              "9\x20\xA3\xAD\x20"
-              "8\x20\xA3\xBD");
-    ScriptedDraw times({2, 3});
-    EXPECT_EQ(ws::TimesTable(times),
-              "2\x20\xA1\xC1\x20"
-              "3\x20\xA3\xBD");
-    ScriptedDraw divide({2, 3});
-    EXPECT_EQ(ws::TableDivision(divide),
-              "6\x20\xA1\xC2\x20"
-              "2\x20\xA3\xBD");
+    const struct {
+        RuleId id;
+        std::vector<int> values;
+        std::string bytes;
+    } cases[] = {
+        {AddWithin10, {3, 5}, "3 \xA3\xAB 5 \xA3\xBD"},    // ＋ and ＝
+        {SubWithin10, {9, 8}, "9 \xA3\xAD 8 \xA3\xBD"},    // －
+        {TimesTable, {2, 3}, "2 \xA1\xC1 3 \xA3\xBD"},     // ×
+        {TableDivision, {2, 3}, "6 \xA1\xC2 2 \xA3\xBD"},  // ÷
+    };
+    for (const auto& c : cases) {
+        ScriptedDraw d(c.values);
+        EXPECT_EQ(ws::ruleFn(c.id)(d), c.bytes);
+    }
 }
 
 }  // namespace

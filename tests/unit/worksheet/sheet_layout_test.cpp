@@ -26,9 +26,10 @@ using wstest::RecordingCanvas;
 const std::vector<int> kOrder = {17, 4,  29, 11, 1,  23, 8,  30, 14, 2,  26, 19, 6,  12, 21,
                                  9,  27, 3,  15, 24, 5,  18, 10, 28, 13, 7,  22, 16, 25, 20};
 
-std::vector<int> identityOrder() {
-    std::vector<int> order(30);
-    for (int i = 0; i < 30; ++i) order[std::size_t(i)] = i + 1;
+const std::vector<int>& identityOrder() {
+    static const std::vector<int> order = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10,
+                                           11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
+                                           21, 22, 23, 24, 25, 26, 27, 28, 29, 30};
     return order;
 }
 
@@ -56,62 +57,56 @@ SheetTable laidOut(Page page, const ws::QuestionList& list, const std::vector<in
     return table;
 }
 
-TEST(SheetLayout, TwoColumnPagesTakeTheQuestionsThroughTheSheetOrder) {
-    const ws::QuestionList list = numberedList(40);  // 10 beyond the sheet
-    for (Page page : {Page::AddSub, Page::MulDiv}) {
-        SCOPED_TRACE(int(page));
-        RecordingCanvas panel;
-        const SheetTable t = laidOut(page, list, kOrder, panel);
-        ASSERT_EQ(t.rows(), 19);
-        ASSERT_EQ(t.columns(), 2);
-        EXPECT_EQ(cellText(t, 5, 1), "Q17");   // slot 1
-        EXPECT_EQ(cellText(t, 6, 1), "Q4");    // slot 2
-        EXPECT_EQ(cellText(t, 19, 1), "Q21");  // slot 15
-        EXPECT_EQ(cellText(t, 5, 2), "Q9");    // slot 16
-        EXPECT_EQ(cellText(t, 19, 2), "Q20");  // slot 30
-        // Each of the first 30 questions once; nothing beyond them, nothing above row 5.
-        std::multiset<std::string> shown;
-        for (int row = 5; row <= 19; ++row) {
-            for (int column = 1; column <= 2; ++column) shown.insert(cellText(t, row, column));
+// The question rows of a laid-out sheet, from row 5 down, each as its cells joined by "|".
+std::vector<std::string> questionRows(const SheetTable& t) {
+    std::vector<std::string> rows;
+    for (int row = 5; row <= t.rows(); ++row) {
+        std::string line;
+        for (int column = 1; column <= t.columns(); ++column) {
+            line += (column > 1 ? "|" : "") + cellText(t, row, column);
         }
-        std::multiset<std::string> first30;
-        for (int i = 1; i <= 30; ++i) first30.insert("Q" + std::to_string(i));
-        EXPECT_EQ(shown, first30);
-        EXPECT_EQ(cellText(t, 4, 1), "");
-        EXPECT_EQ(cellText(t, 4, 2), "");
+        rows.push_back(line);
+    }
+    return rows;
+}
+
+TEST(SheetLayout, ArithmeticSheetsTakeTheQuestionsThroughTheSheetOrder) {
+    const std::vector<std::string> twoColumnsInOrder = {
+        "Q17|Q9",  "Q4|Q27", "Q29|Q3", "Q11|Q15", "Q1|Q24", "Q23|Q5",  "Q8|Q18", "Q30|Q10",
+        "Q14|Q28", "Q2|Q13", "Q26|Q7", "Q19|Q22", "Q6|Q16", "Q12|Q25", "Q21|Q20"};
+    const std::vector<std::string> twoColumnsBySlot = {
+        "Q1|Q16", "Q2|Q17",  "Q3|Q18",  "Q4|Q19",  "Q5|Q20",  "Q6|Q21",  "Q7|Q22", "Q8|Q23",
+        "Q9|Q24", "Q10|Q25", "Q11|Q26", "Q12|Q27", "Q13|Q28", "Q14|Q29", "Q15|Q30"};
+    const std::vector<std::string> threeColumnsInOrder = {
+        "Q17|Q26|Q5", "Q4|Q19|Q18", "Q29|Q6|Q10", "Q11|Q12|Q28", "Q1|Q21|Q13",
+        "Q23|Q9|Q7",  "Q8|Q27|Q22", "Q30|Q3|Q16", "Q14|Q15|Q25", "Q2|Q24|Q20"};
+    const std::vector<std::string> threeColumnsBySlot = {
+        "Q1|Q11|Q21", "Q2|Q12|Q22", "Q3|Q13|Q23", "Q4|Q14|Q24", "Q5|Q15|Q25",
+        "Q6|Q16|Q26", "Q7|Q17|Q27", "Q8|Q18|Q28", "Q9|Q19|Q29", "Q10|Q20|Q30"};
+    const struct {
+        Page page;
+        const std::vector<int>& order;
+        int rows, columns;
+        const std::vector<std::string>& questions;
+    } cases[] = {
+        {Page::AddSub, kOrder, 19, 2, twoColumnsInOrder},
+        {Page::MulDiv, kOrder, 19, 2, twoColumnsInOrder},
+        {Page::AddSub, identityOrder(), 19, 2, twoColumnsBySlot},
+        {Page::Column, kOrder, 14, 3, threeColumnsInOrder},
+        {Page::Column, identityOrder(), 14, 3, threeColumnsBySlot},
+    };
+    // 40 questions: the 10 beyond the sheet's 30 slots stand nowhere.
+    const ws::QuestionList list = numberedList(40);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "page " << int(c.page) << " order " << c.order[0]);
+        RecordingCanvas panel;
+        const SheetTable t = laidOut(c.page, list, c.order, panel);
+        ASSERT_EQ(t.rows(), c.rows);
+        ASSERT_EQ(t.columns(), c.columns);
+        EXPECT_EQ(questionRows(t), c.questions);
+        for (int column = 1; column <= c.columns; ++column) EXPECT_EQ(cellText(t, 4, column), "");
         EXPECT_TRUE(panel.ops.empty());
     }
-}
-
-TEST(SheetLayout, InSlotOrderTheColumnsReadDownward) {
-    const ws::QuestionList list = numberedList(30);
-    RecordingCanvas panel;
-    const SheetTable two = laidOut(Page::AddSub, list, identityOrder(), panel);
-    for (int i = 1; i <= 15; ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(cellText(two, i + 4, 1), "Q" + std::to_string(i));
-        EXPECT_EQ(cellText(two, i + 4, 2), "Q" + std::to_string(i + 15));
-    }
-    const SheetTable three = laidOut(Page::Column, list, identityOrder(), panel);
-    for (int i = 1; i <= 10; ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(cellText(three, i + 4, 1), "Q" + std::to_string(i));
-        EXPECT_EQ(cellText(three, i + 4, 2), "Q" + std::to_string(i + 10));
-        EXPECT_EQ(cellText(three, i + 4, 3), "Q" + std::to_string(i + 20));
-    }
-}
-
-TEST(SheetLayout, ColumnPageFillsThreeColumns) {
-    RecordingCanvas panel;
-    const SheetTable t = laidOut(Page::Column, numberedList(30), kOrder, panel);
-    ASSERT_EQ(t.rows(), 14);
-    ASSERT_EQ(t.columns(), 3);
-    EXPECT_EQ(cellText(t, 5, 1), "Q17");   // slot 1
-    EXPECT_EQ(cellText(t, 5, 2), "Q26");   // slot 11
-    EXPECT_EQ(cellText(t, 5, 3), "Q5");    // slot 21
-    EXPECT_EQ(cellText(t, 14, 1), "Q2");   // slot 10
-    EXPECT_EQ(cellText(t, 14, 3), "Q20");  // slot 30
-    EXPECT_EQ(cellText(t, 4, 3), "");
 }
 
 TEST(SheetLayout, KeepsTheTemplatesFixedCells) {

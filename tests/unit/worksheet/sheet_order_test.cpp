@@ -22,24 +22,12 @@ TEST_F(SheetOrder, OneSeedingThen29DrawsOfShrinkingSpan) {
     std::vector<int> order = {7, 7, 7};  // emptied first
     ws::ShuffleSheetOrder(order);
 
-    // The same passes on the model generator: seed = tick, then R(1, n) for n = 30 .. 2.
-    wstest::LcgModel m = model();
-    m.seed();
-    std::vector<int> left = oneToThirty();
-    std::vector<int> expected;
-    while (!left.empty()) {
-        const int p = m.R(1, static_cast<int>(left.size()));
-        expected.push_back(left[static_cast<std::size_t>(p - 1)]);
-        left.erase(left.begin() + (p - 1));
-    }
-    EXPECT_EQ(order, expected);
     // The first draw by hand: x = 5000 * 214013 + 2531011 gives 16366, and 16366 mod 30 = 16.
     EXPECT_EQ(order, (std::vector<int>{17, 25, 8, 3,  10, 19, 16, 28, 5,  13, 11, 26, 27, 23, 9,
                                        24, 7,  1, 15, 29, 18, 2,  22, 14, 21, 6,  12, 30, 4,  20}));
 
-    std::uint32_t x = wstest::kFixedTick;
-    for (int i = 0; i < 29; ++i) x = x * 214013u + 2531011u;
-    EXPECT_EQ(rt::randomState(), x);
+    // One seeding and 29 draws: the state after the last of them.
+    EXPECT_EQ(rt::randomState(), 218794199u);
 }
 
 TEST_F(SheetOrder, AlwaysAPermutationOfTheThirtySlots) {

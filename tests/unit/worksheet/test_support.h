@@ -1,5 +1,5 @@
-// Shared fixtures of the worksheet tests: the contents of a page's count boxes, a fixed tick
-// source, and an independent model of the generator for hand-stepped expectations.
+// Shared fixtures of the worksheet tests: the contents of a page's count boxes and a fixed
+// tick source.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -44,26 +44,6 @@ private:
     std::vector<rt::Text> contents_;
 };
 
-// The generator as the program documents it, written out again for the tests.
-struct LcgModel {
-    std::uint32_t x = 1;
-    std::uint32_t seedings = 0;
-    std::uint32_t tick = 0;
-
-    int next() {
-        x = x * 214013u + 2531011u;
-        return static_cast<int>((x >> 16) & 0x7FFF);
-    }
-    int R(int lo, int hi) {  // bounds already non-negative and ordered
-        return lo == hi ? lo : lo + next() % (hi - lo + 1);
-    }
-    void seed() {
-        const std::uint32_t s = tick + seedings;
-        seedings += s % 256 + 100;
-        x = s;
-    }
-};
-
 inline constexpr std::uint32_t kFixedTick = 5000;
 
 // Every test in this fixture starts from the start-up state with the clock stopped.
@@ -74,8 +54,6 @@ protected:
         rt::setTickSource([] { return kFixedTick; });
     }
     void TearDown() override { rt::resetRandom(); }
-
-    static LcgModel model() { return LcgModel{1, 0, kFixedTick}; }
 };
 
 inline std::vector<std::string> utf8All(const std::vector<rt::Text>& texts) {
