@@ -1,4 +1,4 @@
-// The main window's layout: its units as stored, and the texts it shows.
+// The main window's layout: its units with their places and settings, and the texts it shows.
 #pragma once
 
 #include <span>

@@ -1,5 +1,5 @@
 // Draws the sheet grid's table with a QPainter, in logical units of 0.1 mm: the one routine
-// behind the screen, the print preview and the printer. It fills cell backgrounds, draws texts
+// behind the print preview's pages and the printed sheet. It fills cell backgrounds, draws texts
 // and pictures in the cells' inner rectangles, merged ranges once as one cell, and edge rules
 // and diagonals only where the flags (or the page setup's "rule all") ask for them. Where a cell
 // has no background of its own nothing is painted, so the paper or the grid's white shows.

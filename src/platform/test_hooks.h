@@ -1,8 +1,8 @@
 // Where tests answer the program's dialogs and stand in for its devices. Each hook, while
-// set, takes the place of the real thing: the message box, the save dialog, the pop-up menus
-// (and the print and sound services as they are added). They are set only through a
-// ScopedTestHooks, which clears every hook when it ends, so a hook cannot leak from one test
-// into the next.
+// set, takes the place of the real thing: the message box, the save dialog, the pop-up menus,
+// the print and page-setup dialogs, the go-to-page question and the sound device. They are
+// set only through a ScopedTestHooks, which clears every hook when it ends, so a hook cannot
+// leak from one test into the next.
 #pragma once
 
 #include <QPoint>

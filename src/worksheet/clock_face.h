@@ -5,7 +5,8 @@
 // The point arithmetic is kept apart as pure functions so that the pixel positions can be
 // checked on their own. Angles use 18.849555921 (6 pi cut to nine decimals) and 3.1415926535,
 // both a hair short of the true values, so a point that exact pi would put on a whole pixel
-// can land one pixel lower: the sheets have always looked this way, and the numbers stay.
+// can land one pixel lower. The face is defined by these constants, not by exact pi: every
+// pixel of every clock follows from them, and the tests pin those pixels.
 // A coordinate becomes a pixel by truncation toward zero, never by rounding.
 #pragma once
 

@@ -174,7 +174,7 @@ void SetCellText(SheetTable& table, int row, int column, const rt::Text& t) {
     if (!table.contains(row, column)) return;
     SheetCell& c = table.cell(row, column);
     if (hasPictureBytes(c)) return;
-    // A text ends at its first zero byte, as it always has in this format.
+    // Cell texts are stored zero-terminated: a text ends at its first zero byte.
     const rt::Text text = t.substr(0, t.find('\0'));
     c.content = text.empty() ? std::string() : text + '\0';
 }

@@ -130,7 +130,7 @@ private slots:
 
     // Every count row of the four worksheet pages: the sub-kind label with its text and place,
     // the count box holding "0", and the "题" label.
-    void countRowsAsStored() {
+    void countRowsStandWithTheirTextsAndPlaces() {
         // clang-format off
         const struct {
             ws::Page page;
@@ -185,9 +185,9 @@ private slots:
         }
     }
 
-    // The look of the text units as stored: face, size, style, ink colour and where the text
+    // The look of the text units: face, size, style, ink colour and where the text
     // stands in its unit. Each is drawn over mid-grey so that white ink shows.
-    void textUnitsLookAsStored_data() {
+    void textUnitsHaveTheirFaceSizeAndInk_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("face");  // the installed face standing in
         QTest::addColumn<int>("pixelSize");
@@ -209,7 +209,7 @@ private slots:
         QTest::newRow("credits") << u8("标签25") << u8("AR PL UMing CN") << 14 << false << false
                                  << QColor(0x0000FF) << true << QChar('C');
     }
-    void textUnitsLookAsStored() {
+    void textUnitsHaveTheirFaceSizeAndInk() {
         QFETCH(QString, name);
         QFETCH(QString, face);
         QFETCH(int, pixelSize);

@@ -119,8 +119,9 @@ private slots:
         rt::resetRandom();
     }
 
-    // Each unit as the layout stores it, in a window just built (no question made yet).
-    void unitsAsStored_data() {
+    // Each unit at its place, with its font and colours, in a window just built (no question
+    // made yet).
+    void unitsStandWithTheirPlacesFontsAndColours_data() {
         QTest::addColumn<bool>("launcher");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("parent");  // empty: the window itself
@@ -162,7 +163,7 @@ private slots:
         *row("quiz close") << false << u8("关闭按钮") << QString() << QRect(611, 13, 30, 30) << true << QString() << 0 << 0.0 << false << none << none;
         // clang-format on
     }
-    void unitsAsStored() {
+    void unitsStandWithTheirPlacesFontsAndColours() {
         QFETCH(bool, launcher);
         QFETCH(QString, name);
         QFETCH(QString, parent);

@@ -299,23 +299,23 @@ private slots:
         QVERIFY(QFileInfo(*answer).isDir());
     }
 
-    void theRealDialogIsSetUpAsStored() {
+    void theRealDialogAsksForATextFile() {
         (*hooks)->saveDialog = {};
         w->SelectPage(ws::Page::AddSub);
         setCounts(ws::Page::AddSub, {"30"});
         const QString path = dir.filePath(QStringLiteral("real"));
-        bool asStored = false;
+        bool asAsked = false;
         DialogScript script;
         script.onFileDialog([&](QFileDialog* d) {
-            asStored = d->windowTitle() == u8("请输入要保存的文本文件名：") &&
-                       d->acceptMode() == QFileDialog::AcceptSave &&
-                       d->defaultSuffix() == QStringLiteral("txt") &&
-                       d->nameFilters() == QStringList{u8("文本文件(*.txt)")} &&
-                       d->objectName() == u8("通用对话框1");
+            asAsked = d->windowTitle() == u8("请输入要保存的文本文件名：") &&
+                      d->acceptMode() == QFileDialog::AcceptSave &&
+                      d->defaultSuffix() == QStringLiteral("txt") &&
+                      d->nameFilters() == QStringList{u8("文本文件(*.txt)")} &&
+                      d->objectName() == u8("通用对话框1");
             DialogScript::type(d, path);
         });
         script.run([&] { save(); });
-        QVERIFY(asStored);
+        QVERIFY(asAsked);
         QVERIFY(!script.stuck);
         QCOMPARE(messages, QStringList{u8("生成口算题至文本文件成功！")});
         QVERIFY(QFile::exists(path + QStringLiteral(".txt")));
