@@ -2,14 +2,16 @@
 
 #include "runtime/number.h"
 #include "runtime/random.h"
+#include "runtime/signs.h"
 
 namespace quiz {
 
 namespace {
 
 const rt::Text& sign(int kind) {
-    static const rt::Text signs[] = {rt::gbk("＋"), rt::gbk("－"), rt::gbk("×"), rt::gbk("÷")};
-    return signs[kind - 1];
+    static constexpr rt::Sign signs[] = {rt::Sign::Plus, rt::Sign::Minus, rt::Sign::Times,
+                                         rt::Sign::Divide};
+    return rt::signText(signs[kind - 1]);
 }
 
 const rt::Text& askEnd() {
@@ -19,12 +21,10 @@ const rt::Text& askEnd() {
 
 // Both draws are made, in this order, whatever the level; the level picks one.
 rt::Text pick(bool beginner, int lo1, int hi1, int lo2, int hi2) {
-    rt::Text a = rt::text(static_cast<long long>(rt::R(lo1, hi1)));
-    rt::Text b = rt::text(static_cast<long long>(rt::R(lo2, hi2)));
+    rt::Text a = rt::text(rt::R(lo1, hi1));
+    rt::Text b = rt::text(rt::R(lo2, hi2));
     return beginner ? a : b;
 }
-
-int whole(double v) { return static_cast<int>(rt::intOf(v)); }
 
 }  // namespace
 
@@ -36,7 +36,7 @@ std::optional<QuizQuestion> drawQuizQuestion(int kind, bool beginner) {
         case 1: {
             const rt::Text x = pick(beginner, 1, 10, 11, 100);
             const rt::Text y = pick(beginner, 1, 10, 11, 100);
-            q.answer = whole(rt::num(x) + rt::num(y));
+            q.answer = rt::toInt(rt::num(x) + rt::num(y));
             q.text = x + sign(kind) + y + askEnd();
             break;
         }
@@ -48,14 +48,14 @@ std::optional<QuizQuestion> drawQuizQuestion(int kind, bool beginner) {
             const rt::Text& larger = xLarger ? x : y;
             const rt::Text& smaller = xLarger ? y : x;
             q.text = larger + sign(kind) + smaller + askEnd();
-            q.answer = whole(rt::num(larger) - rt::num(smaller));
+            q.answer = rt::toInt(rt::num(larger) - rt::num(smaller));
             break;
         }
         case 3: {
             const rt::Text x = pick(beginner, 1, 10, 11, 20);
             const rt::Text y = pick(beginner, 1, 10, 11, 20);
             q.text = x + sign(kind) + y + askEnd();
-            q.answer = whole(rt::num(x) * rt::num(y));
+            q.answer = rt::toInt(rt::num(x) * rt::num(y));
             break;
         }
         case 4: {
@@ -65,7 +65,7 @@ std::optional<QuizQuestion> drawQuizQuestion(int kind, bool beginner) {
             const rt::Text p2 = rt::text(rt::num(d) * rt::R(5, 10));
             const rt::Text& p = beginner ? p1 : p2;
             q.text = p + sign(kind) + d + askEnd();
-            q.answer = whole(rt::num(p) / rt::num(d));
+            q.answer = rt::toInt(rt::num(p) / rt::num(d));
             break;
         }
     }

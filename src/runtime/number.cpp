@@ -2,10 +2,12 @@
 
 #include <locale.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace rt {
 namespace {
@@ -90,6 +92,13 @@ Text text(double v) {
 }
 
 double intOf(double x) { return std::trunc(x); }
+
+int toInt(double x) {
+    if (std::isnan(x)) return 0;
+    constexpr double lo = std::numeric_limits<int>::min();
+    constexpr double hi = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(std::trunc(x), lo, hi));
+}
 
 double idiv(double a, double b) { return std::trunc(a / b); }
 

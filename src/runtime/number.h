@@ -16,10 +16,13 @@ double num(std::string_view t);
 
 // Number to text: whole numbers plainly, other doubles as "%.13g".
 Text text(long long v);
+inline Text text(int v) { return text(static_cast<long long>(v)); }
 Text text(double v);
 
 // int(x): truncation toward zero.
 double intOf(double x);
+// int(x) as a 32-bit whole number: beyond the int range it saturates, and not a number gives 0.
+int toInt(double x);
 // a \ b: the quotient truncated toward zero.
 double idiv(double a, double b);
 // a mod b = a - b * int(a / b), with the sign of a.

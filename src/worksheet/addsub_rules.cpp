@@ -1,28 +1,27 @@
 // Page 0: addition and subtraction. Every text ends with " ＝"; the pupil writes the answer.
 #include <cmath>
 
-#include "worksheet/rule_helpers.h"
+#include "runtime/number.h"
 #include "worksheet/rules.h"
 #include "worksheet/signs.h"
 
 namespace ws {
 
-using detail::num;
-using detail::whole;
-
 namespace {
 
-rt::Text sum2(int a, const rt::Text& op, int b) { return num(a) + op + num(b) + signs::equals(); }
+rt::Text sum2(int a, const rt::Text& op, int b) {
+    return rt::text(a) + op + rt::text(b) + signs::equals();
+}
 
 rt::Text sum3(int a, const rt::Text& op1, int b, const rt::Text& op2, int c) {
-    return num(a) + op1 + num(b) + op2 + num(c) + signs::equals();
+    return rt::text(a) + op1 + rt::text(b) + op2 + rt::text(c) + signs::equals();
 }
 
 }  // namespace
 
 rt::Text AddWithin10(Draw& d) {
     const int a = d(1, 9);
-    const int b = d(1, whole(10.0 - a));
+    const int b = d(1, rt::toInt(10.0 - a));
     return sum2(a, signs::plus(), b);
 }
 
@@ -35,7 +34,7 @@ rt::Text SubWithin10(Draw& d) {
 // For a = 10 the bounds (1, 0) make b 0 or 1, as R orders them.
 rt::Text ChainAddWithin20(Draw& d) {
     const int a = d(3, 10);
-    const int b = d(1, whole(10.0 - a));
+    const int b = d(1, rt::toInt(10.0 - a));
     const int c = d(5, 10);
     return sum3(a, signs::plus(), b, signs::plus(), c);
 }
@@ -45,29 +44,29 @@ rt::Text MixedAddFirst(Draw& d) {
     const int a = d(4, 10);
     const int b = d(4, 10);
     const double ab = static_cast<double>(a) + b;
-    const int c = rt::gt(ab, 10.0) ? d(1, whole(ab - 10.0)) : d(1, whole(ab));
+    const int c = rt::gt(ab, 10.0) ? d(1, rt::toInt(ab - 10.0)) : d(1, rt::toInt(ab));
     return sum3(a, signs::plus(), b, signs::minus(), c);
 }
 
 // a - b stays at 10 or more when a is above 10, and a - b + c never passes 20.
 rt::Text MixedSubFirst(Draw& d) {
     const int a = d(8, 19);
-    const int b = a > 10 ? d(1, whole(a - 10.0)) : d(1, whole(a - 1.0));
+    const int b = a > 10 ? d(1, rt::toInt(a - 10.0)) : d(1, rt::toInt(a - 1.0));
     const double x = 20.0 - a + b;
-    const int c = d(1, whole(rt::gt(x, 10.0) ? 10.0 : x));
+    const int c = d(1, rt::toInt(rt::gt(x, 10.0) ? 10.0 : x));
     return sum3(a, signs::minus(), b, signs::plus(), c);
 }
 
 rt::Text AddPast10(Draw& d) {
     const int a = d(2, 10);
-    const int b = d(whole(11.0 - a), 10);
+    const int b = d(rt::toInt(11.0 - a), 10);
     return sum2(a, signs::plus(), b);
 }
 
 rt::Text AddWholeTens(Draw& d) {
     const int a = d(11, 89);
     const int k = d(1, static_cast<int>(std::floor((100.0 - a) / 10.0)));
-    const int b = whole(k * 10.0);
+    const int b = rt::toInt(k * 10.0);
     return sum2(a, signs::plus(), b);
 }
 
@@ -79,7 +78,7 @@ rt::Text AddOneDigit(Draw& d) {
     if (rt::eq(r, 0.0)) {
         b = d(3, 9);
     } else {
-        b = d(whole(10.0 - r), 9);
+        b = d(rt::toInt(10.0 - r), 9);
         if (b <= 2) b = 3;
     }
     return sum2(a, signs::plus(), b);
@@ -87,13 +86,13 @@ rt::Text AddOneDigit(Draw& d) {
 
 rt::Text SubBorrowWithin20(Draw& d) {
     const int a = d(11, 18);
-    const int b = d(whole(a - 10.0 + 1.0), 9);
+    const int b = d(rt::toInt(a - 10.0 + 1.0), 9);
     return sum2(a, signs::minus(), b);
 }
 
 rt::Text AddTwoDigit(Draw& d) {
     const int a = d(11, 80);
-    const int b = d(11, whole(100.0 - a));
+    const int b = d(11, rt::toInt(100.0 - a));
     return sum2(a, signs::plus(), b);
 }
 
@@ -101,17 +100,19 @@ rt::Text AddTwoDigit(Draw& d) {
 rt::Text SubTwoDigitNoBorrow(Draw& d) {
     const int t1 = d(2, 9);
     const int u1 = d(5, 9);
-    const int t2 = d(1, whole(t1 - 1.0));
-    const int u2 = d(1, whole(u1 - 1.0));
-    return num(t1) + num(u1) + signs::minus() + num(t2) + num(u2) + signs::equals();
+    const int t2 = d(1, rt::toInt(t1 - 1.0));
+    const int u2 = d(1, rt::toInt(u1 - 1.0));
+    return rt::text(t1) + rt::text(u1) + signs::minus() + rt::text(t2) + rt::text(u2) +
+           signs::equals();
 }
 
 rt::Text SubTwoDigitBorrow(Draw& d) {
     const int t1 = d(2, 9);
     const int u1 = d(1, 8);
-    const int t2 = d(1, whole(t1 - 1.0));
-    const int u2 = d(whole(u1 + 1.0), 9);
-    return num(t1) + num(u1) + signs::minus() + num(t2) + num(u2) + signs::equals();
+    const int t2 = d(1, rt::toInt(t1 - 1.0));
+    const int u2 = d(rt::toInt(u1 + 1.0), 9);
+    return rt::text(t1) + rt::text(u1) + signs::minus() + rt::text(t2) + rt::text(u2) +
+           signs::equals();
 }
 
 }  // namespace ws

@@ -1,13 +1,10 @@
 // Page 3: clock times, the hour and the minute joined by a comma ("3,5" is five past three).
-#include "worksheet/rule_helpers.h"
+#include "runtime/number.h"
 #include "worksheet/rules.h"
 
 namespace ws {
 
-using detail::num;
-using detail::whole;
-
-rt::Text clockText(int hour, int minute) { return num(hour) + "," + num(minute); }
+rt::Text clockText(int hour, int minute) { return rt::text(hour) + "," + rt::text(minute); }
 
 rt::Text ClockWholeHour(Draw& d) { return clockText(d(1, 12), 0); }
 
@@ -18,12 +15,12 @@ rt::Text ClockFiveMinutes(Draw& d) {
     const int h = d(1, 12);
     int k = d(1, 11);
     while (k == 6) k = d(1, 11);
-    return clockText(h, whole(k * 5.0));
+    return clockText(h, rt::toInt(k * 5.0));
 }
 
 rt::Text ClockAnyMinute(Draw& d) {
     const int h = d(1, 12);
-    const int m = whole(d(1, 60) - 1.0);
+    const int m = rt::toInt(d(1, 60) - 1.0);
     return clockText(h, m);
 }
 

@@ -1,17 +1,14 @@
 // Page 1: multiplication and division. One line each, ending with " ＝".
-#include "worksheet/rule_helpers.h"
+#include "runtime/number.h"
 #include "worksheet/rules.h"
 #include "worksheet/signs.h"
 
 namespace ws {
 
-using detail::num;
-using detail::whole;
-
 rt::Text TimesTable(Draw& d) {
     const int a = d(1, 9);
     const int b = d(1, 9);
-    return num(a) + signs::times() + num(b) + signs::equals();
+    return rt::text(a) + signs::times() + rt::text(b) + signs::equals();
 }
 
 // The branch draw c picks the form: odd adds, even takes away at most the product.
@@ -19,20 +16,21 @@ rt::Text TimesTablePlusMinus(Draw& d) {
     const int a = d(2, 9);
     const int b = d(2, 9);
     const int c = d(1, 8);
-    const rt::Text head = num(a) + signs::times() + num(b);
+    const rt::Text head = rt::text(a) + signs::times() + rt::text(b);
     if (!rt::eq(rt::mod(c, 2.0), 0.0)) {
         const int plus = d(3, 9);
-        return head + signs::plus() + num(plus) + signs::equals();
+        return head + signs::plus() + rt::text(plus) + signs::equals();
     }
     const double product = static_cast<double>(a) * b;
-    const int e = d(3, rt::gt(product, 9.0) ? 9 : whole(product));
-    return head + signs::minus() + num(e) + signs::equals();
+    const int e = d(3, rt::gt(product, 9.0) ? 9 : rt::toInt(product));
+    return head + signs::minus() + rt::text(e) + signs::equals();
 }
 
 rt::Text TableDivision(Draw& d) {
     const int a = d(2, 9);
     const int b = d(2, 9);
-    return num(whole(static_cast<double>(a) * b)) + signs::divide() + num(a) + signs::equals();
+    return rt::text(rt::toInt(static_cast<double>(a) * b)) + signs::divide() + rt::text(a) +
+           signs::equals();
 }
 
 // Odd c adds 5 to 20; even c takes away at most the quotient b.
@@ -40,21 +38,22 @@ rt::Text TableDivisionPlusMinus(Draw& d) {
     const int a = d(2, 9);
     const int b = d(2, 9);
     const int c = d(1, 9);
-    const rt::Text head = num(whole(static_cast<double>(a) * b)) + signs::divide() + num(a);
+    const rt::Text head =
+        rt::text(rt::toInt(static_cast<double>(a) * b)) + signs::divide() + rt::text(a);
     if (rt::eq(rt::mod(c, 2.0), 1.0)) {
         const int plus = d(5, 20);
-        return head + signs::plus() + num(plus) + signs::equals();
+        return head + signs::plus() + rt::text(plus) + signs::equals();
     }
     const int e = d(2, b);
-    return head + signs::minus() + num(e) + signs::equals();
+    return head + signs::minus() + rt::text(e) + signs::equals();
 }
 
 rt::Text TableRemainder(Draw& d) {
     const int a = d(2, 9);
     const int b = d(2, 9);
-    const int r = d(1, whole(a - 1.0));
-    const int x = whole(static_cast<double>(a) * b + r);
-    return num(x) + signs::divide() + num(a) + signs::equals();
+    const int r = d(1, rt::toInt(a - 1.0));
+    const int x = rt::toInt(static_cast<double>(a) * b + r);
+    return rt::text(x) + signs::divide() + rt::text(a) + signs::equals();
 }
 
 // A multiple of the divisor is pushed up by a remainder, so the division never comes out even.
@@ -62,10 +61,10 @@ rt::Text TwoDigitRemainder(Draw& d) {
     int x = d(10, 91);
     const int dv = d(2, 9);
     if (rt::eq(rt::mod(x, dv), 0.0)) {
-        const int r = d(1, whole(dv - 1.0));
-        x = whole(static_cast<double>(x) + r);
+        const int r = d(1, rt::toInt(dv - 1.0));
+        x = rt::toInt(static_cast<double>(x) + r);
     }
-    return num(x) + signs::divide() + num(dv) + signs::equals();
+    return rt::text(x) + signs::divide() + rt::text(dv) + signs::equals();
 }
 
 }  // namespace ws

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 
+#include "runtime/signs.h"
 #include "runtime/text.h"
 #include "worksheet/draw.h"
 
@@ -76,8 +77,8 @@ rt::Text ColumnAdd(Draw& d);
 rt::Text ColumnSub(Draw& d);
 rt::Text ColumnMul(Draw& d);
 rt::Text ColumnDiv(Draw& d);
-// The column layout of top number a over bottom number b with the sign text s ("＋ "...).
-rt::Text columnText(int a, int b, const rt::Text& signAndSpace);
+// The column layout of top number a over bottom number b, the sign before b.
+rt::Text columnText(int a, int b, rt::Sign sign);
 // The bracket layout of dividend p under the bracket with divisor d.
 rt::Text bracketText(int d, int p);
 

@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace {
@@ -158,6 +159,24 @@ TEST(Arithmetic, TruncatesTowardZero) {
         EXPECT_EQ(rt::idiv(c.a, c.b), c.quotient);
         EXPECT_EQ(rt::mod(c.a, c.b), c.remainder);
     }
+}
+
+TEST(Arithmetic, ToIntTruncatesAndSaturates) {
+    const struct {
+        double x;
+        int whole;
+    } cases[] = {
+        {2.9, 2},
+        {-2.9, -2},
+        {2147483647.9, 2147483647},
+        {2147483648.0, 2147483647},
+        {1.1e25, 2147483647},
+        {-2147483648.9, -2147483647 - 1},
+        {-1e300, -2147483647 - 1},
+        {std::numeric_limits<double>::infinity(), 2147483647},
+        {std::numeric_limits<double>::quiet_NaN(), 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(rt::toInt(c.x), c.whole) << c.x;
 }
 
 TEST(Arithmetic, ComparesWithTolerance) {

@@ -1,0 +1,19 @@
+// The full-width arithmetic signs of the question texts, as GBK bytes (made once). The
+// worksheets and the quiz put their own spacing around them.
+#pragma once
+
+#include "runtime/text.h"
+
+namespace rt {
+
+enum class Sign {
+    Plus,    // ＋  A3 AB
+    Minus,   // －  A3 AD
+    Times,   // ×   A1 C1
+    Divide,  // ÷   A1 C2
+    Equals,  // ＝  A3 BD
+};
+
+const Text& signText(Sign s);
+
+}  // namespace rt
