@@ -40,16 +40,16 @@ void paintTabControl(QPainter& p) {
     for (int i = 0; i < captions.size(); ++i) {
         const QRect tab(area.x() + i * 40, area.y() + (i == 4 ? 0 : 2), 40, i == 4 ? 22 : 20);
         p.setPen(QColor(0xA0, 0xA0, 0xA0));
-        p.setBrush(QColor(i == 4 ? 0xE6 : 0xDA, i == 4 ? 0xE6 : 0xDA, i == 4 ? 0xE6 : 0xDA));
+        p.setBrush(i == 4 ? kPageGrey : QColor(0xDA, 0xDA, 0xDA));
         p.drawRect(tab.adjusted(0, 0, -1, 0));
         p.setPen(Qt::black);
         p.drawText(tab, Qt::AlignCenter, captions[i]);
     }
     const QRect pane(area.x(), area.y() + 21, area.width(), area.height() - 21);
     p.setPen(QColor(0xA0, 0xA0, 0xA0));
-    p.setBrush(QColor(0xE6, 0xE6, 0xE6));
+    p.setBrush(kPageGrey);
     p.drawRect(pane.adjusted(0, 0, -1, -1));
-    p.setPen(QColor(0xE6, 0xE6, 0xE6));
+    p.setPen(kPageGrey);
     p.drawLine(area.x() + 161, area.y() + 21, area.x() + 198, area.y() + 21);
 }
 
@@ -126,7 +126,7 @@ bool writePreview(const QDir& dir, const QString& outPath) {
     }
     y += 60;
     const QImage icon = load(dir, "icon.png");
-    p.fillRect(x0, y, 32, 32, QColor(0xE6, 0xE6, 0xE6));
+    p.fillRect(x0, y, 32, 32, kPageGrey);
     p.drawImage(x0, y, icon);
     p.drawImage(QRect(x0 + 40, y, 128, 128), icon);
     p.end();

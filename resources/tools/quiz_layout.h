@@ -1,36 +1,36 @@
-// Where the quiz windows' units sit (x, y, width, height in the drawing panel's pixels), so
-// that the pictures drawn here leave room for them and line up with them.
+// Where the quiz windows' units sit, as rectangles for drawing, so that the pictures drawn
+// here leave room for them and line up with them.
 #pragma once
 
-#include <QRect>
+#include "layout.h"
 
 namespace assets {
 
-inline constexpr int kQuizWidth = 656;
-inline constexpr int kQuizHeight = 492;
+inline constexpr int kQuizWidth = geom::kQuizWidth;
+inline constexpr int kQuizHeight = geom::kQuizHeight;
 
 // The launcher.
-inline constexpr QRect kAddButton{217, 49, 184, 168};
-inline constexpr QRect kSubtractButton{418, 49, 184, 168};
-inline constexpr QRect kMultiplyButton{217, 243, 184, 168};
-inline constexpr QRect kDivideButton{418, 243, 184, 168};
-inline constexpr QRect kBeginnerRadio{26, 442, 64, 24};  // #BAE4F7 behind "初级"
-inline constexpr QRect kAdvancedRadio{94, 442, 68, 24};  // #D4F0FF behind "高级"
-inline constexpr QRect kLauncherClose{603, 21, 30, 30};
+inline constexpr QRect kAddButton = rect(geom::kAddButton);
+inline constexpr QRect kSubtractButton = rect(geom::kSubtractButton);
+inline constexpr QRect kMultiplyButton = rect(geom::kMultiplyButton);
+inline constexpr QRect kDivideButton = rect(geom::kDivideButton);
+inline constexpr QRect kBeginnerRadio = rect(geom::kBeginnerRadio);  // #BAE4F7 behind "初级"
+inline constexpr QRect kAdvancedRadio = rect(geom::kAdvancedRadio);  // #D4F0FF behind "高级"
+inline constexpr QRect kLauncherClose = rect(geom::kLauncherClose);
 
 // The quiz window.
-inline constexpr QRect kNumberLabel{6, 43, 176, 24};
-inline constexpr QRect kRightLabel{30, 100, 160, 15};
-inline constexpr QRect kWrongLabel{30, 124, 160, 15};
-inline constexpr QRect kSkipLabel{30, 149, 160, 15};
-inline constexpr QRect kQuestionLabel{223, 264, 240, 56};  // #FFE7A7 behind the question
-inline constexpr QRect kAnswerGroup{503, 95, 131, 192};
-inline constexpr QRect kMarkLabel{511, 311, 112, 48};
-inline constexpr QRect kHintLabel{255, 381, 240, 32};
-inline constexpr QRect kNextButton{470, 389, 124, 42};
-inline constexpr QRect kBackButton{73, 415, 56, 56};
-inline constexpr QRect kQuizClose{611, 13, 30, 30};
-// The question card, where it comes to rest (its left stays 187; it slides up from 407).
-inline constexpr QRect kSlideAtRest{187, 29, 306, 325};
+inline constexpr QRect kNumberLabel = rect(geom::kNumberLabel);
+inline constexpr QRect kRightLabel = rect(geom::kRightLabel);
+inline constexpr QRect kWrongLabel = rect(geom::kWrongLabel);
+inline constexpr QRect kSkipLabel = rect(geom::kSkipLabel);
+inline constexpr QRect kQuestionLabel = rect(geom::kQuestionLabel);  // #FFE7A7 behind it
+inline constexpr QRect kAnswerGroup = rect(geom::kAnswerGroup);
+inline constexpr QRect kMarkLabel = rect(geom::kMarkLabel);
+inline constexpr QRect kHintLabel = rect(geom::kHintLabel);
+inline constexpr QRect kNextButton = rect(geom::kNextButton);
+inline constexpr QRect kBackButton = rect(geom::kBackButton);
+inline constexpr QRect kQuizClose = rect(geom::kQuizClose);
+// The question card's picture where it comes to rest: the slide ends with its top at 29.
+inline constexpr QRect kSlideAtRest{geom::kSlideCard.x, 29, 306, 325};
 
 }  // namespace assets

@@ -44,7 +44,7 @@ MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint) {
     setWindowTitle(u8("练卷宝"));
     setWindowIcon(QIcon(u8(res::kIcon)));
-    setFixedSize(kMainWidth, kMainHeight);
+    setFixedSize(geom::kMainWidth, geom::kMainHeight);
     background_ = QPixmap(u8(res::kMainBackground));
 
     pf::buildUnits(this, mainWindowUnits());
@@ -95,8 +95,6 @@ MainWindow::MainWindow(QWidget* parent)
 void MainWindow::buildCountRows() {
     // Each row: the sub-kind label, the count box holding "0" and the "题" label.
     std::vector<pf::UnitSpec> rows;
-    constexpr pf::FontSpec kRowFont{"宋体", 12};
-    constexpr int kGrey = 0xE6E6E6;
     for (const ws::Page page : ws::kWorksheetPages) {
         const auto kinds = ws::subKindsOf(page);
         const auto units = countRowsOf(page);
@@ -106,13 +104,13 @@ void MainWindow::buildCountRows() {
             const int tab = int(page);
             // clang-format off
             rows.push_back({.name = r.labelUnit, .kind = pf::UnitKind::Label, .parent = "选择夹1", .page = tab,
-                            .x = at.labelX, .y = at.labelY, .w = r.labelWidth, .h = 18,
-                            .text = ws::subKind(page, row).label, .font = kRowFont, .bg = kGrey});
+                            .box = {at.labelX, at.labelY, r.labelWidth, 18},
+                            .text = ws::subKind(page, row).label, .font = kSong12px, .bg = geom::kPageGrey});
             rows.push_back({.name = r.countBox, .kind = pf::UnitKind::CountBox, .parent = "选择夹1", .page = tab,
-                            .x = at.boxX, .y = at.boxY, .w = 40, .h = 18, .text = "0", .font = kRowFont});
+                            .box = {at.boxX, at.boxY, 40, 18}, .text = "0", .font = kSong12px});
             rows.push_back({.name = r.tiUnit, .kind = pf::UnitKind::Label, .parent = "选择夹1", .page = tab,
-                            .x = at.tiX, .y = at.tiY, .w = 17, .h = 16, .text = "题", .font = kRowFont,
-                            .bg = kGrey});
+                            .box = {at.tiX, at.tiY, 17, 16}, .text = "题", .font = kSong12px,
+                            .bg = geom::kPageGrey});
             // clang-format on
         }
         if (units.size() != kinds.size())

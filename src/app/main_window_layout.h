@@ -8,8 +8,8 @@
 
 namespace app {
 
-inline constexpr int kMainWidth = 373;
-inline constexpr int kMainHeight = 404;
+// 宋体 9 pt (12 pixels): the count rows and the help text.
+inline constexpr pf::FontSpec kSong12px{"宋体", 12};
 
 // The units on the window itself and on the about and help pages, parents before children.
 std::span<const pf::UnitSpec> mainWindowUnits();

@@ -67,7 +67,7 @@ QWidget* make(const UnitSpec& s, QWidget* parent) {
     switch (s.kind) {
         case UnitKind::ImageButton: {
             auto* b = new ImageButton(parent);
-            b->resize(s.w, s.h);
+            b->resize(s.box.w, s.box.h);
             if (s.transparent != kNoColour)
                 b->setTransparentColor(QColor::fromRgb(QRgb(s.transparent)));
             b->setPictures(picture(s.pictures[0]), picture(s.pictures[1]), picture(s.pictures[2]),
@@ -178,7 +178,7 @@ void buildUnits(QWidget* window, std::span<const UnitSpec> units) {
         QFont font = makeFont(s.font);
         if (s.points > 0) font.setPointSizeF(s.points);
         w->setFont(font);
-        w->setGeometry(s.x, s.y, s.w, s.h);
+        w->setGeometry(s.box.x, s.box.y, s.box.w, s.box.h);
         if (auto* panel = qobject_cast<FramedPanel*>(w)) panel->fitClient();
         if (s.hidden) w->hide();
     }

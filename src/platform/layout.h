@@ -7,6 +7,7 @@
 #include <span>
 
 #include "platform/fonts.h"
+#include "resources/window_geometry.h"
 
 namespace pf {
 
@@ -37,8 +38,8 @@ struct UnitSpec {
     UnitKind kind = UnitKind::Label;
     const char* parent = nullptr;  // nullptr: the window itself
     int page = -1;                 // parent is a tab control: the page the unit sits on
-    int x = 0, y = 0, w = 0, h = 0;
-    const char* text = "";  // UTF-8
+    geom::Box box;                 // x, y, width, height in the parent's client area
+    const char* text = "";         // UTF-8
     FontSpec font = kDefaultFont;
     int fg = 0x000000;
     int bg = kNoColour;

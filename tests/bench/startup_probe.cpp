@@ -15,6 +15,7 @@
 #include "app/program_entry.h"
 #include "platform/fonts.h"
 #include "platform/program.h"
+#include "resources/window_geometry.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ class BareWindow : public QWidget {
 public:
     explicit BareWindow(bool withText)
         : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), withText_(withText) {
-        setFixedSize(app::kMainWidth, app::kMainHeight);
+        setFixedSize(geom::kMainWidth, geom::kMainHeight);
     }
 
 protected:

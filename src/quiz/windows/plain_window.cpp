@@ -6,19 +6,15 @@
 #include "platform/menus.h"
 #include "platform/window.h"
 #include "platform/window_opening.h"
+#include "resources/window_geometry.h"
 
 namespace quiz {
-
-namespace {
-constexpr int kWidth = 656;
-constexpr int kHeight = 492;
-}  // namespace
 
 PlainWindow::PlainWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       menu_(new QMenu(QStringLiteral("菜单"), this)) {
     setWindowTitle(QString());
-    setFixedSize(kWidth, kHeight);
+    setFixedSize(geom::kQuizWidth, geom::kQuizHeight);
     pf::centreOnScreen(this);
 
     auto* superMenu = new pf::SuperMenu(this);
