@@ -26,26 +26,13 @@ to_gif() {
   convert "$drawn/$1.png" +dither -strip "gif:$pictures/$1.gif"
 }
 
-for name in main_background main_shape status_strip \
-            minimise_normal minimise_hover close_normal close_hover \
-            menu_page_normal menu_page_hover menu_page_pressed \
-            menu_output_normal menu_output_hover menu_output_pressed \
-            menu_help_normal menu_help_hover menu_help_pressed \
-            quick_print_normal quick_print_hover quick_print_pressed; do
-  to_gif "$name"
+# Every picture the tool drew as PNG becomes a GIF, but the icon, which stays a PNG; its BMP
+# files are written as they are (24 bits per pixel).
+for png in "$drawn"/*.png; do
+  name=$(basename "$png" .png)
+  [ "$name" = icon ] || to_gif "$name"
 done
-
-# The quiz windows' pictures.
-for name in launcher_background quiz_background \
-            op_add_normal op_add_hover op_sub_normal op_sub_hover \
-            op_mul_normal op_mul_hover op_div_normal op_div_hover \
-            next_normal next_pressed slide; do
-  to_gif "$name"
-done
-# Their BMP files are written by the drawing tool as they are (24 bits per pixel).
-for name in close_normal close_hover close_pressed back; do
-  cp "$drawn/$name.bmp" "$pictures/$name.bmp"
-done
+cp "$drawn"/*.bmp "$pictures/"
 
 # The window's three pictures have fixed file sizes: pad each up with a GIF comment.
 "$build/gif_pad" "$pictures/main_background.gif" 21357
