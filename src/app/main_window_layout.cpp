@@ -12,6 +12,8 @@ constexpr pf::FontSpec kSong19px{"宋体", 19};
 constexpr pf::FontSpec kSong21pxBold{"宋体", 21, true};
 constexpr pf::FontSpec kKai24pxItalic{"楷体_GB2312", 24, false, true};
 using geom::kPageGrey;
+constexpr int kAboutPage = int(ws::Page::About);
+constexpr int kHelpPage = int(ws::Page::Help);
 constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignVCenter;
 
@@ -50,24 +52,24 @@ constexpr pf::UnitSpec kUnits[] = {
      .hidden = true},
 
     // The about page.
-    {.name = "图片框1", .kind = UnitKind::PictureBox, .parent = "选择夹1", .page = 4,
+    {.name = "图片框1", .kind = UnitKind::PictureBox, .parent = "选择夹1", .page = kAboutPage,
      .box = {23, 16, 33, 33}, .pictures = {res::kIcon}},
-    {.name = "标签23", .kind = UnitKind::Label, .parent = "选择夹1", .page = 4,
+    {.name = "标签23", .kind = UnitKind::Label, .parent = "选择夹1", .page = kAboutPage,
      .box = {103, 4, 176, 32}, .text = "星答乐园", .font = kSong21pxBold, .fg = 0x0000FF,
      .bg = kPageGrey, .align = kLeft},
-    {.name = "标签24", .kind = UnitKind::Label, .parent = "选择夹1", .page = 4,
+    {.name = "标签24", .kind = UnitKind::Label, .parent = "选择夹1", .page = kAboutPage,
      .box = {191, 30, 128, 32}, .text = "卷 作 坊", .font = kKai24pxItalic, .fg = 0x008000,
      .bg = kPageGrey, .align = Qt::AlignRight | Qt::AlignVCenter, .raised = true},
-    {.name = "标签25", .kind = UnitKind::Label, .parent = "选择夹1", .page = 4,
+    {.name = "标签25", .kind = UnitKind::Label, .parent = "选择夹1", .page = kAboutPage,
      .box = {105, 111, 199, 116}, .text = kAboutText, .font = kSong14px, .fg = 0x0000FF,
      .bg = kPageGrey, .align = Qt::AlignHCenter | Qt::AlignTop, .raised = true, .wrap = true},
-    {.name = "标签22", .kind = UnitKind::Label, .parent = "选择夹1", .page = 4,
+    {.name = "标签22", .kind = UnitKind::Label, .parent = "选择夹1", .page = kAboutPage,
      .box = {83, 5, 5, 246}, .bg = kPageGrey},
-    {.name = "标签21", .kind = UnitKind::Label, .parent = "选择夹1", .page = 4,
+    {.name = "标签21", .kind = UnitKind::Label, .parent = "选择夹1", .page = kAboutPage,
      .box = {1, 66, 365, 5}, .bg = kPageGrey},
 
     // The help page; its text is set from the help table.
-    {.name = "编辑框_帮助", .kind = UnitKind::ReadOnlyText, .parent = "选择夹1", .page = 5,
+    {.name = "编辑框_帮助", .kind = UnitKind::ReadOnlyText, .parent = "选择夹1", .page = kHelpPage,
      .box = {5, 6, 328, 240}, .font = kSong12px, .fg = 0x000000, .bg = kPageGrey},
 };
 // clang-format on

@@ -8,10 +8,18 @@ namespace quiz {
 
 namespace {
 
-const rt::Text& sign(int kind) {
-    static constexpr rt::Sign signs[] = {rt::Sign::Plus, rt::Sign::Minus, rt::Sign::Times,
-                                         rt::Sign::Divide};
-    return rt::signText(signs[kind - 1]);
+const rt::Text& sign(QuizKind kind) {
+    switch (kind) {
+        case QuizKind::Addition:
+            return rt::signText(rt::Sign::Plus);
+        case QuizKind::Subtraction:
+            return rt::signText(rt::Sign::Minus);
+        case QuizKind::Multiplication:
+            return rt::signText(rt::Sign::Times);
+        case QuizKind::Division:
+            break;
+    }
+    return rt::signText(rt::Sign::Divide);
 }
 
 const rt::Text& askEnd() {
@@ -28,43 +36,49 @@ rt::Text pick(bool beginner, int lo1, int hi1, int lo2, int hi2) {
 
 }  // namespace
 
-std::optional<QuizQuestion> drawQuizQuestion(int kind, bool beginner) {
-    if (kind < 1 || kind > 4) return std::nullopt;
+std::optional<QuizKind> quizKindOf(int value) {
+    if (value < int(QuizKind::Addition) || value > int(QuizKind::Division)) return std::nullopt;
+    return QuizKind(value);
+}
+
+std::optional<QuizQuestion> drawQuizQuestion(int value, bool beginner) {
+    const std::optional<QuizKind> kind = quizKindOf(value);
+    if (!kind) return std::nullopt;
     rt::SeedRandom();
     QuizQuestion q;
-    switch (kind) {
-        case 1: {
+    switch (*kind) {
+        case QuizKind::Addition: {
             const rt::Text x = pick(beginner, 1, 10, 11, 100);
             const rt::Text y = pick(beginner, 1, 10, 11, 100);
             q.answer = rt::toInt(rt::num(x) + rt::num(y));
-            q.text = x + sign(kind) + y + askEnd();
+            q.text = x + sign(*kind) + y + askEnd();
             break;
         }
-        case 2: {
+        case QuizKind::Subtraction: {
             const rt::Text x = pick(beginner, 1, 10, 11, 100);
             const rt::Text y = pick(beginner, 1, 10, 11, 100);
             // The larger operand stands first, so the answer is never negative.
             const bool xLarger = rt::num(x) - rt::num(y) > rt::kTolerance;
             const rt::Text& larger = xLarger ? x : y;
             const rt::Text& smaller = xLarger ? y : x;
-            q.text = larger + sign(kind) + smaller + askEnd();
+            q.text = larger + sign(*kind) + smaller + askEnd();
             q.answer = rt::toInt(rt::num(larger) - rt::num(smaller));
             break;
         }
-        case 3: {
+        case QuizKind::Multiplication: {
             const rt::Text x = pick(beginner, 1, 10, 11, 20);
             const rt::Text y = pick(beginner, 1, 10, 11, 20);
-            q.text = x + sign(kind) + y + askEnd();
+            q.text = x + sign(*kind) + y + askEnd();
             q.answer = rt::toInt(rt::num(x) * rt::num(y));
             break;
         }
-        case 4: {
+        case QuizKind::Division: {
             // Built from the divisor and the quotient, so it always comes out even.
             const rt::Text d = pick(beginner, 1, 5, 5, 10);
             const rt::Text p1 = rt::text(rt::num(d) * rt::R(1, 5));
             const rt::Text p2 = rt::text(rt::num(d) * rt::R(5, 10));
             const rt::Text& p = beginner ? p1 : p2;
-            q.text = p + sign(kind) + d + askEnd();
+            q.text = p + sign(*kind) + d + askEnd();
             q.answer = rt::toInt(rt::num(p) / rt::num(d));
             break;
         }

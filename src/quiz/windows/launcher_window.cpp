@@ -16,8 +16,11 @@ LauncherWindow::LauncherWindow(QWidget* parent) : PlainWindow(parent) {
     pf::buildUnits(this, launcherUnits());
     const struct {
         const char* button;
-        int kind;
-    } operations[] = {{"加按钮", 1}, {"减按钮", 2}, {"乘按钮", 3}, {"除按钮", 4}};
+        QuizKind kind;
+    } operations[] = {{"加按钮", QuizKind::Addition},
+                      {"减按钮", QuizKind::Subtraction},
+                      {"乘按钮", QuizKind::Multiplication},
+                      {"除按钮", QuizKind::Division}};
     for (const auto& op : operations) {
         connect(pf::unit<pf::ImageButton>(this, op.button), &QAbstractButton::clicked, this,
                 [this, kind = op.kind] { StartQuiz(kind); });
@@ -32,13 +35,13 @@ LauncherWindow::LauncherWindow(QWidget* parent) : PlainWindow(parent) {
 
 void LauncherWindow::OnLevelRadioClicked() { play(QuizSound::LevelClick); }
 
-void LauncherWindow::StartQuiz(int kind) {
+void LauncherWindow::StartQuiz(QuizKind kind) {
     // The quiz window makes its first question from the kind and the level as it is created,
     // so both are set before it opens.
-    quizKind = kind;
+    quizKind = int(kind);
     play(QuizSound::Step);
     beginnerLevel = pf::unit<QRadioButton>(this, "单选框1")->isChecked();
-    OpenQuizWindow(kind != 4);
+    OpenQuizWindow(kind != QuizKind::Division);  // only a division quiz leaves the others usable
 }
 
 void LauncherWindow::CloseQuizLauncher() {

@@ -3,6 +3,7 @@
 // starts at 初级. Its units come from launcher_layout.cpp.
 #pragma once
 
+#include "quiz/question.h"
 #include "quiz/windows/plain_window.h"
 
 namespace quiz {
@@ -13,8 +14,7 @@ public:
     explicit LauncherWindow(QWidget* parent = nullptr);
 
     void OnLevelRadioClicked();
-    // kind: 1 addition, 2 subtraction, 3 multiplication, 4 division.
-    void StartQuiz(int kind);
+    void StartQuiz(QuizKind kind);
     void CloseQuizLauncher();
 };
 
