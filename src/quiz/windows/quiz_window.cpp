@@ -35,9 +35,8 @@ constexpr unsigned long kMarkPauseMs = 1;
 
 constexpr const char* kChoiceNames[] = {"A", "B", "C", "D"};
 
-// A letter key gives the virtual-key code of its upper-case letter, which Qt's key code for it
-// already is; other keys map to nothing the handler acts on.
-int virtualKeyCode(int qtKey) { return qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z ? qtKey : 0; }
+// The key handler acts on letter keys only; any other key reaches it as 0.
+int letterKey(int qtKey) { return qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z ? qtKey : 0; }
 
 }  // namespace
 
@@ -149,15 +148,15 @@ void QuizWindow::CheckAnswer(Choice choice) {
             play(QuizSound::Right);
             rightLabel_->setText(counter);
         }
-        AnimateFeedback(1);
+        AnimateFeedback(Mark::Right);
     } else {
         ++wrongCount;
         wrongLabel_->setText(pf::qs(wrongCounterText(wrongCount)));
         if (firstOrder) {
             play(QuizSound::Wrong);
-            AnimateFeedback(0);
+            AnimateFeedback(Mark::Wrong);
         } else {
-            AnimateFeedback(0);
+            AnimateFeedback(Mark::Wrong);
             play(QuizSound::Wrong);
         }
         hint_->show();
@@ -166,8 +165,8 @@ void QuizWindow::CheckAnswer(Choice choice) {
     choices_->setEnabled(false);
 }
 
-void QuizWindow::AnimateFeedback(int right) {
-    if (right == 1) {
+void QuizWindow::AnimateFeedback(Mark mark) {
+    if (mark == Mark::Right) {
         mark_->setTextColor(QColor(0x0000FF));
         mark_->setText(pf::qs(rightMarkText()));
     } else {
@@ -189,16 +188,16 @@ void QuizWindow::AnimateFeedback(int right) {
 
 void QuizWindow::OnQuizKeyDown(int keyCode, int) {
     switch (keyCode) {
-        case 65:
-        case 66:
-        case 67:
-        case 68:
-            if (choices_->isEnabled()) CheckAnswer(static_cast<Choice>(keyCode - 65));
+        case Qt::Key_A:
+        case Qt::Key_B:
+        case Qt::Key_C:
+        case Qt::Key_D:
+            if (choices_->isEnabled()) CheckAnswer(static_cast<Choice>(keyCode - Qt::Key_A));
             break;
-        case 88:
+        case Qt::Key_X:
             NextQuestion();
             break;
-        case 90:
+        case Qt::Key_Z:
             ReturnToLauncher();
             break;
         default:
@@ -213,7 +212,7 @@ void QuizWindow::keyPressEvent(QKeyEvent* e) {
         PlainWindow::keyPressEvent(e);
         return;
     }
-    OnQuizKeyDown(virtualKeyCode(e->key()), pf::keyState(e->modifiers()));
+    OnQuizKeyDown(letterKey(e->key()), pf::keyState(e->modifiers()));
     PlainWindow::keyPressEvent(e);
 }
 

@@ -38,8 +38,9 @@ public:
 
     // Answers.
     void CheckAnswer(Choice choice);
-    void AnimateFeedback(int right);
-    // keyCode: the key's virtual-key code (65 A .. 90 Z); keyState: 1 Ctrl + 2 Shift + 4 Alt.
+    enum class Mark { Right, Wrong };
+    void AnimateFeedback(Mark mark);
+    // keyCode: the letter key (Qt::Key_A .. Qt::Key_Z), else 0; keyState: 1 Ctrl + 2 Shift + 4 Alt.
     void OnQuizKeyDown(int keyCode, int keyState);
 
 protected:
