@@ -13,7 +13,7 @@
 #include <array>
 #include <vector>
 
-#include "platform/dialogs.h"
+#include "platform/save_dialog.h"
 #include "worksheet/counts.h"
 #include "worksheet/pages.h"
 #include "worksheet/question_list.h"

@@ -1,5 +1,7 @@
 #include "app/main_window_layout.h"
 
+#include "platform/sheet/clock_panel.h"
+#include "platform/sheet/sheet_grid.h"
 #include "resources/pictures.h"
 
 namespace app {
@@ -42,14 +44,14 @@ constexpr pf::UnitSpec kUnits[] = {
      .box = {0, 0, 306, 16}, .text = kCreditLine, .fg = 0x0000FF, .align = kCentred},
     {.name = "组合框1", .kind = UnitKind::ComboBox, .box = {32, 199, 152, 20},
      .fg = 0x000000, .bg = 0xFFFFFF, .hidden = true},
-    {.name = "画板_时钟", .kind = UnitKind::ClockPanel, .box = {133, 152, 128, 128},
-     .hidden = true},
-    {.name = "通用提供者1", .kind = UnitKind::SheetProvider, .box = {280, 166, 32, 24},
-     .hidden = true},
-    {.name = "数据源1", .kind = UnitKind::SheetSource, .box = {40, 230, 132, 22},
-     .hidden = true},
-    {.name = "表格1", .kind = UnitKind::SheetGrid, .box = {272, 214, 40, 32},
-     .hidden = true},
+    {.name = "画板_时钟", .kind = UnitKind::Made, .box = {133, 152, 128, 128},
+     .hidden = true, .make = pf::makeUnit<pf::ClockPanel>},
+    {.name = "通用提供者1", .kind = UnitKind::Made, .box = {280, 166, 32, 24},
+     .hidden = true, .make = pf::makeUnit<pf::SheetProvider>},
+    {.name = "数据源1", .kind = UnitKind::Made, .box = {40, 230, 132, 22},
+     .hidden = true, .make = pf::makeUnit<pf::SheetSource>},
+    {.name = "表格1", .kind = UnitKind::Made, .box = {272, 214, 40, 32},
+     .hidden = true, .make = pf::makeUnit<pf::SheetGrid>},
 
     // The about page.
     {.name = "图片框1", .kind = UnitKind::PictureBox, .parent = "选择夹1", .page = kAboutPage,

@@ -8,10 +8,12 @@
 #include <string>
 
 #include "platform/choice_button.h"
-#include "platform/clock_panel.h"
+#include "platform/count_box.h"
+#include "platform/draw_panel.h"
 #include "platform/framed_panel.h"
-#include "platform/sheet_grid.h"
-#include "platform/units.h"
+#include "platform/image_button.h"
+#include "platform/label.h"
+#include "platform/tab_control.h"
 #include "runtime/fatal.h"
 
 namespace pf {
@@ -146,14 +148,9 @@ QWidget* make(const UnitSpec& s, QWidget* parent) {
             keepLookWhenDisabled(g);
             return g;
         }
-        case UnitKind::ClockPanel:
-            return new ClockPanel(parent);
-        case UnitKind::SheetGrid:
-            return new SheetGrid(parent);
-        case UnitKind::SheetSource:
-            return new SheetSource(parent);
-        case UnitKind::SheetProvider:
-            return new SheetProvider(parent);
+        case UnitKind::Made:
+            if (s.make) return s.make(parent);
+            break;
         case UnitKind::FramedPanel: {
             auto* d = new FramedPanel(parent);
             d->setPicture(picture(s.pictures[0]));

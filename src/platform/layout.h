@@ -25,10 +25,7 @@ enum class UnitKind {
     ChoiceButton,  // a radio button drawn as a flat push button, pressed while checked
     GroupBox,      // keeps its look, and its units theirs, while disabled
     FramedPanel,   // a draw panel with a one-pixel border; its units stand inside the border
-    ClockPanel,    // the clock faces' draw panel: an off-screen image, never shown
-    SheetGrid,     // the sheet grid, its data source and its provider: never shown
-    SheetSource,
-    SheetProvider,
+    Made,          // a unit of the window's own kind, made by the row's `make`
 };
 
 inline constexpr int kNoColour = -1;
@@ -52,7 +49,14 @@ struct UnitSpec {
     int transparent = kNoColour;  // image buttons: the colour cut out of their shape
     bool checked = false;         // radio buttons: checked at load
     double points = 0;            // above 0: the font's size in points, not font.pixelSize
+    QWidget* (*make)(QWidget* parent) = nullptr;  // UnitKind::Made
 };
+
+// A `make` for a unit kind W that takes only its parent.
+template <class W>
+QWidget* makeUnit(QWidget* parent) {
+    return new W(parent);
+}
 
 // Builds the units in table order. A parent must come before its children: a row whose
 // parent is not there, or whose page the parent does not have, stops the program.

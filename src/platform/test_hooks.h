@@ -10,8 +10,6 @@
 #include <functional>
 #include <optional>
 
-#include "platform/sound.h"
-
 class QMenu;
 class QPrinter;
 

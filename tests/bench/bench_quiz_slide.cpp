@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "platform/fonts.h"
-#include "platform/units.h"
 #include "quiz/globals.h"
 #include "quiz/windows/quiz_window.h"
 #include "quiz/windows/quiz_windows.h"

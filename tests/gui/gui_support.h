@@ -8,10 +8,10 @@
 
 #include "app/globals.h"
 #include "app/main_window.h"
+#include "platform/count_box.h"
 #include "platform/fonts.h"
 #include "platform/layout.h"
 #include "platform/translations.h"
-#include "platform/units.h"
 #include "worksheet/pages.h"
 
 inline std::unique_ptr<app::MainWindow> openMainWindow() {

@@ -5,9 +5,12 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "platform/dialogs.h"
+#include "platform/count_box.h"
+#include "platform/image_button.h"
+#include "platform/label.h"
+#include "platform/save_dialog.h"
+#include "platform/tab_control.h"
 #include "platform/test_hooks.h"
-#include "platform/units.h"
 #include "platform/window.h"
 
 namespace {

@@ -15,9 +15,10 @@
 
 #include "platform/choice_button.h"
 #include "platform/fonts.h"
+#include "platform/label.h"
 #include "platform/layout.h"
+#include "platform/sound/sound.h"
 #include "platform/test_hooks.h"
-#include "platform/units.h"
 #include "platform/window_opening.h"
 #include "quiz/globals.h"
 #include "quiz/windows/launcher_window.h"

@@ -2,8 +2,8 @@
 
 #include <QRadioButton>
 
+#include "platform/image_button.h"
 #include "platform/layout.h"
-#include "platform/units.h"
 #include "platform/window_opening.h"
 #include "quiz/globals.h"
 #include "quiz/windows/launcher_layout.h"

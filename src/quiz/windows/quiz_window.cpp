@@ -5,9 +5,11 @@
 #include <QThread>
 
 #include "platform/choice_button.h"
+#include "platform/image_button.h"
+#include "platform/key_state.h"
+#include "platform/label.h"
 #include "platform/layout.h"
 #include "platform/qtext.h"
-#include "platform/units.h"
 #include "platform/window_opening.h"
 #include "quiz/answer_check.h"
 #include "quiz/choices.h"

@@ -14,8 +14,8 @@
 
 #include "test_support.h"
 #include "worksheet/generation.h"
+#include "worksheet/make_sheet.h"
 #include "worksheet/sheet_order.h"
-#include "worksheet/sheet_road.h"
 
 namespace {
 

@@ -1,5 +1,4 @@
-// The two dialogs the program shows: the message box and the save-file dialog. Tests answer
-// both through their hooks (test_hooks.h).
+// The save-file dialog. Tests answer it through its hook (test_hooks.h).
 #pragma once
 
 #include <QObject>
@@ -9,10 +8,6 @@
 class QWidget;
 
 namespace pf {
-
-// The message box: the text, the information icon, one OK button, the caption "信息：" unless
-// another is given, modal to the whole program. Returns when it is dismissed.
-void messageBox(const QString& text, const QString& caption = QStringLiteral("信息："));
 
 class SaveNameDialog;
 

@@ -1,4 +1,4 @@
-#include "platform/dialogs.h"
+#include "platform/save_dialog.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -8,16 +8,6 @@
 #include "platform/test_hooks.h"
 
 namespace pf {
-
-void messageBox(const QString& text, const QString& caption) {
-    if (const auto& hook = testHooks().messageBox) {
-        hook({text, caption});
-        return;
-    }
-    QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::Ok);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
-}
 
 QString qtNameFilter(const QString& filter) {
     const QStringList parts = filter.split(u'|');
