@@ -4,6 +4,9 @@
 
 #include <cerrno>
 #include <cstddef>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
 
 namespace rt {
 namespace {
@@ -52,11 +55,13 @@ Converters& converters() {
     return c;
 }
 
-// Converts all of `in`; each character the converter refuses becomes `bad`. ASCII is the
-// same in both encodings, so it passes even when the converter could not be opened.
-std::string convert(iconv_t cd, std::string_view in, Skip skip, std::string_view bad) {
-    std::string out;
-    out.reserve(in.size() * 3 / 2);
+// Converts `in` into `out` until the converter refuses a character, each refused one
+// becoming `bad`, as long as `keepGoing` says so after a refusal. ASCII is the same in both
+// encodings, so it passes even when the converter could not be opened. Returns how many bytes
+// of `in` were converted.
+std::size_t convertInto(iconv_t cd, std::string_view in, Skip skip, std::string_view bad,
+                        std::string& out, bool keepGoing) {
+    out.reserve(out.size() + in.size() * 3 / 2);
     if (cd != iconv_t(-1)) iconv(cd, nullptr, nullptr, nullptr, nullptr);
     char* src = const_cast<char*>(in.data());  // iconv only reads its input
     std::size_t left = in.size();
@@ -69,6 +74,7 @@ std::string convert(iconv_t cd, std::string_view in, Skip skip, std::string_view
         if (r != std::size_t(-1) || left == 0) break;
         if (errno == E2BIG) continue;
         const auto* p = reinterpret_cast<const unsigned char*>(src);
+        if (!keepGoing && p[0] >= 0x80) break;
         std::size_t n = 1;
         if (p[0] < 0x80) {
             out += src[0];
@@ -79,12 +85,69 @@ std::string convert(iconv_t cd, std::string_view in, Skip skip, std::string_view
         src += n;
         left -= n;
     }
+    return in.size() - left;
+}
+
+std::string convert(iconv_t cd, std::string_view in, Skip skip, std::string_view bad) {
+    std::string out;
+    convertInto(cd, in, skip, bad, out, true);
     return out;
 }
 
+// A refusal costs iconv tens of microseconds, far more than a conversion, so a text with many
+// characters GBK lacks, such as a long paste of emoji, goes on one character at a time from
+// its first refusal: each distinct character is asked of iconv once, on its own bytes, and
+// its result kept. GBK keeps no state from one character to the next, so the bytes are those
+// the whole text would convert to.
+class GbkByCharacter {
+public:
+    void convert(iconv_t cd, std::string_view in, std::string& out) {
+        const auto* p = reinterpret_cast<const unsigned char*>(in.data());
+        std::size_t left = in.size();
+        while (left > 0) {
+            if (p[0] < 0x80) {
+                out += static_cast<char>(p[0]);
+                ++p;
+                --left;
+                continue;
+            }
+            const std::size_t n = skipUtf8(p, left);  // 1 to 4 bytes, none of them 0
+            std::uint32_t key = 0;
+            for (std::size_t i = 0; i < n; ++i) key |= std::uint32_t(p[i]) << (8 * i);
+            auto it = known_.find(key);
+            if (it == known_.end()) {
+                if (known_.size() >= kMaxKnown) known_.clear();
+                it = known_.emplace(key, ask(cd, p, n)).first;
+            }
+            out += it->second;
+            p += n;
+            left -= n;
+        }
+    }
+
+private:
+    static constexpr std::size_t kMaxKnown = 1 << 16;
+
+    static std::string ask(iconv_t cd, const unsigned char* p, std::size_t n) {
+        std::string one;
+        const std::size_t done = convertInto(
+            cd, std::string_view(reinterpret_cast<const char*>(p), n), skipUtf8, "?", one, false);
+        return done == n ? one : std::string("?");
+    }
+
+    std::unordered_map<std::uint32_t, std::string> known_;
+};
+
 }  // namespace
 
-Text gbk(std::string_view utf8Text) { return convert(converters().toGbk, utf8Text, skipUtf8, "?"); }
+Text gbk(std::string_view utf8Text) {
+    thread_local GbkByCharacter byCharacter;
+    const iconv_t cd = converters().toGbk;
+    Text out;
+    const std::size_t done = convertInto(cd, utf8Text, skipUtf8, "?", out, false);
+    if (done < utf8Text.size()) byCharacter.convert(cd, utf8Text.substr(done), out);
+    return out;
+}
 
 std::string utf8(std::string_view gbkBytes) {
     return convert(converters().toUtf8, gbkBytes, skipGbk, "\xEF\xBF\xBD");

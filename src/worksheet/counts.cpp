@@ -92,10 +92,22 @@ rt::Text capacityMessage(const SubKind& kind, long long made) {
            rt::gbk("道不同的题目，请重新设置题目数量。");
 }
 
+SubKind subKindAfterEarlierRows(Page page, const Counts& counts, int row) {
+    SubKind k = subKind(page, row);
+    if (!k.sharesEarlierRows) return k;
+    double taken = 0.0;
+    for (int r = 1; r < row; ++r) {
+        const Planned p = plannedQuestions(subKind(page, r).shape, countOf(page, counts, r));
+        taken += p.first + p.second;
+    }
+    k.firstCapacity = int(std::max(0.0, k.firstCapacity - taken));
+    return k;
+}
+
 std::optional<rt::Text> CheckCapacity(Page page, const Counts& counts) {
     const auto kinds = subKindsOf(page);
     for (int row = 1; row <= int(kinds.size()); ++row) {
-        const SubKind& k = kinds[std::size_t(row - 1)];
+        const SubKind k = subKindAfterEarlierRows(page, counts, row);
         if (!withinCapacity(k, countOf(page, counts, row))) {
             return capacityMessage(k, largestAcceptedCount(k));
         }

@@ -21,10 +21,14 @@ using Counts = std::vector<double>;
 std::optional<rt::Text> CheckCounts(Page page, const Counts& counts);
 
 // Refuses, before anything is drawn, a count that asks a sub-kind (or one phase or shape of
-// it) for more questions than its rule can make. The first offender in row order is named:
-// "“<label>”最多只能出<N>道不同的题目，请重新设置题目数量。" with N the largest whole count
-// that sub-kind accepts. GBK.
+// it) for more questions than its rule makes in every draw order. The first offender in row
+// order is named: "“<label>”最多只能出<N>道不同的题目，请重新设置题目数量。" with N the
+// largest whole count that sub-kind accepts after the rows above it. GBK.
 std::optional<rt::Text> CheckCapacity(Page page, const Counts& counts);
+
+// Row `row` (1-based) of `page` with the capacity it keeps once the rows above it have made
+// what their counts ask (see SubKind::sharesEarlierRows).
+SubKind subKindAfterEarlierRows(Page page, const Counts& counts, int row);
 
 // The same message for `made` questions (also used when generation runs dry).
 rt::Text capacityMessage(const SubKind& kind, long long made);

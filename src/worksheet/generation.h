@@ -4,7 +4,9 @@
 //
 // Requests a sub-kind cannot meet never hang: each generator first runs CheckCapacity, and
 // while drawing it notices when a sub-kind has run out of texts the list would still accept
-// (texts an earlier sub-kind took, clock times refused by prefix) and stops there.
+// and stops there. On the clock page the check already allows only what every draw order
+// reaches; on pages 0 and 1 the texts an earlier row took from a later one are left to the
+// drawing.
 #pragma once
 
 #include "runtime/text.h"

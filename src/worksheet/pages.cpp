@@ -11,13 +11,13 @@ using enum RuleId;
 using enum LoopShape;
 
 constexpr SubKind plain(const char* label, RuleId id, int capacity) {
-    return {label, Plain, id, capacity, id, 0};
+    return {label, Plain, id, capacity, id, 0, false};
 }
 
 constexpr SubKind kAddSub[] = {
-    {"◆　10以内加减法", Split, AddWithin10, 45, SubWithin10, 39},
+    {"◆　10以内加减法", Split, AddWithin10, 45, SubWithin10, 39, false},
     plain("◆　20以内连加(前2位相加不大于10)", ChainAddWithin20, 180),
-    {"◆　加减混合运算", Shaped, MixedAddFirst, 256, MixedSubFirst, 570},
+    {"◆　加减混合运算", Shaped, MixedAddFirst, 256, MixedSubFirst, 570, false},
     plain("◆　10以上(20以内)加法", AddPast10, 54),
     plain("◆　2位数加整10", AddWholeTens, 359),
     plain("◆　2位数加1位数", AddOneDigit, 385),
@@ -46,8 +46,10 @@ constexpr SubKind kColumn[] = {
 constexpr SubKind kClock[] = {
     plain("◆　整点时间", ClockWholeHour, 12),
     plain("◆　半点（30分）时间", ClockHalfHour, 12),
-    plain("◆　分钟逢5的时间", ClockFiveMinutes, 120),
-    plain("◆　时间完全随机", ClockAnyMinute, 720),
+    // 120 texts; minute 5 of an hour is shut out once its minute 50 or 55 is listed.
+    plain("◆　分钟逢5的时间", ClockFiveMinutes, 108),
+    // 720 texts; each one-digit minute 1 to 5 of an hour can be shut out by a two-digit one.
+    {"◆　时间完全随机", Plain, ClockAnyMinute, 660, ClockAnyMinute, 0, true},
 };
 
 }  // namespace

@@ -38,9 +38,15 @@ struct SubKind {
     const char* label;  // UTF-8, "◆　..." as the row's label shows it
     LoopShape shape;
     RuleId first;
-    int firstCapacity;  // distinct texts the rule can make
-    RuleId second;      // Split and Shaped only
+    // The most the rule makes in every draw order: its distinct texts, less those the prefix
+    // search can shut out on the clock page (a one-digit minute once a two-digit minute that
+    // begins with it is listed).
+    int firstCapacity;
+    RuleId second;  // Split and Shaped only
     int secondCapacity;
+    // Every text the rows above make is one of this rule's (the clock page's any-minute row):
+    // in the worst order each question they make takes one from its capacity.
+    bool sharesEarlierRows;
 };
 
 // The sub-kinds of a page in row order; empty for the about and help pages.

@@ -16,8 +16,9 @@ struct ClockTime {
     int minute;
 };
 
-// "3,5" is five past three. The parts are read as numbers and cut to whole ones, so a third
-// part is ignored; a text without both an hour and a minute gives nothing.
+// "3,5" is five past three. Each part is read as a number and cut to a whole one, held at
+// the ends of the int range; a third part is ignored, and a text without both an hour and a
+// minute gives nothing.
 std::optional<ClockTime> parseClockText(const rt::Text& t) {
     const std::size_t comma = t.find(',');
     if (comma == rt::Text::npos) return std::nullopt;
@@ -25,7 +26,7 @@ std::optional<ClockTime> parseClockText(const rt::Text& t) {
     std::string_view minute = std::string_view(t).substr(comma + 1);
     minute = minute.substr(0, minute.find(','));
     if (hour.empty() || minute.empty()) return std::nullopt;
-    return ClockTime{int(rt::intOf(rt::num(hour))), int(rt::intOf(rt::num(minute)))};
+    return ClockTime{rt::toInt(rt::num(hour)), rt::toInt(rt::num(minute))};
 }
 
 // Each picture is taken before the next face clears the panel, so the clocks are drawn in

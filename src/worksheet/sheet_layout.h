@@ -19,7 +19,7 @@ namespace ws {
 // Clock: the first ten clock texts in the order made, 1..5 down the left clock column and
 // 6..10 down the right one, each drawn on clockPanel (face, then hands) and its picture set
 // into its cell; sheetOrder is not read. A text that is not an hour and a minute joined by a
-// comma leaves its cell empty.
+// comma leaves its cell empty; an hour or minute beyond the int range is held at its end.
 //
 // The about and help pages have no sheet: the table is left as it was.
 void LayOutSheet(Page page, const QuestionList& list, const std::vector<int>& sheetOrder,

@@ -77,6 +77,41 @@ TEST(GbkText, UnconvertibleCharacterBecomesQuestionMark) {
     }
 }
 
+// After the first character GBK lacks, the rest goes one character at a time: the same bytes
+// as before, a second time round included.
+TEST(GbkText, MixedTextAfterAnUnconvertibleCharacter) {
+    const std::string mixed = "a😀中가\xE4\xB8z€·・\U000E0001丂１\xED\xA0\x80\xF0\x9F\x98\x80x\xC3";
+    const std::string bytes =
+        "a?\xD6\xD0?"       // a, an emoji, 中, a Hangul syllable
+        "?z\x80\xA1\xA4?"   // cut short before z, €, the middle dot, U+30FB
+        "\x81\x40\xA3\xB1"  // a language tag gives nothing; 丂, a full-width 1
+        "??x?";             // a surrogate, an emoji, x, a lead byte at the end
+    EXPECT_EQ(gbk(mixed), bytes);
+    EXPECT_EQ(gbk(mixed + mixed), bytes + bytes);
+    EXPECT_EQ(gbk("中" + mixed), "\xD6\xD0" + bytes);
+}
+
+// Every character converts as it does on its own, after a character GBK lacks too.
+TEST(GbkText, EveryCharacterAloneOrAfterARefusal) {
+    int converted = 0;
+    for (char32_t c = 0x80; c <= 0x10FFFF; ++c) {
+        if (c == 0xD800) c = 0xE000;
+        std::string u;
+        if (c < 0x800) {
+            u = {char(0xC0 | (c >> 6)), char(0x80 | (c & 0x3F))};
+        } else if (c < 0x10000) {
+            u = {char(0xE0 | (c >> 12)), char(0x80 | ((c >> 6) & 0x3F)), char(0x80 | (c & 0x3F))};
+        } else {
+            u = {char(0xF0 | (c >> 18)), char(0x80 | ((c >> 12) & 0x3F)),
+                 char(0x80 | ((c >> 6) & 0x3F)), char(0x80 | (c & 0x3F))};
+        }
+        const std::string alone = gbk(u);
+        converted += alone != "?";
+        ASSERT_EQ(gbk("\xFF" + u + "z" + u), "?" + alone + "z" + alone) << std::hex << unsigned(c);
+    }
+    EXPECT_EQ(converted, 21791 + 1 + 128);  // two-byte codes, €, and the dropped tags
+}
+
 TEST(GbkText, BytesThatAreNotGbkBecomeReplacementCharacter) {
     const Pair cases[] = {
         {"\uFFFD", "\xFF"},          // never a GBK byte

@@ -75,8 +75,8 @@ TEST(CheckCapacity, RefusesTheFirstSubKindAskedForMoreThanItCanMake) {
     } cases[] = {
         {Page::Clock, {"13", "-3", "0", "0"}, capacityMessage("◆　整点时间", 12)},
         {Page::Clock, {"12", "-2", "0", "0"}, std::nullopt},
-        {Page::Clock, {"0", "0", "121", "-111"}, capacityMessage("◆　分钟逢5的时间", 120)},
-        {Page::Clock, {"0", "0", "0", "721"}, capacityMessage("◆　时间完全随机", 720)},
+        {Page::Clock, {"0", "0", "121", "-111"}, capacityMessage("◆　分钟逢5的时间", 108)},
+        {Page::Clock, {"0", "0", "0", "721"}, capacityMessage("◆　时间完全随机", 660)},
         {Page::Clock, {"1e999", "-1e999", "10"}, capacityMessage("◆　整点时间", 12)},
         {Page::AddSub, {"-10", "", "", "", "", "", "40"}, capacityMessage("◆　20以内退位减法", 36)},
         {Page::AddSub, {"", "", "", "", "", "", "36"}, std::nullopt},

@@ -36,7 +36,8 @@ std::vector<std::string> randomCounts(ws::Page page, std::mt19937& gen) {
     const std::size_t rest = gen() % kinds.size();  // this box makes the sum right
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(gen); };
     std::vector<std::string> boxes(kinds.size());
-    long long sum = 0;  // quarters
+    ws::Counts sofar(kinds.size(), 0.0);  // the rows filled so far, the others 0
+    long long sum = 0;                    // quarters
     for (std::size_t i = 0; i < kinds.size(); ++i) {
         if (i == rest) continue;
         long long q = 0;
@@ -46,7 +47,8 @@ std::vector<std::string> randomCounts(ws::Page page, std::mt19937& gen) {
         if (kind < nearMost) {
             // Around the most the sub-kind accepts, where the checks have to be exact (not
             // for the largest rules, whose full runs take long; the fixed cases cover them).
-            const long long most = ws::largestAcceptedCount(kinds[i]);
+            const long long most = ws::largestAcceptedCount(
+                ws::subKindAfterEarlierRows(page, sofar, static_cast<int>(i) + 1));
             q = most <= 750 ? 4 * (most + pick(-3, 3)) + pick(-1, 1) : 4LL * pick(0, 30);
             boxes[i] = quarters(q);
         } else if (kind < 55) {
@@ -65,6 +67,7 @@ std::vector<std::string> randomCounts(ws::Page page, std::mt19937& gen) {
             q = 4LL * pick(-40, -1);
             boxes[i] = quarters(q);
         }
+        sofar[i] = rt::num(rt::gbk(boxes[i]));
         sum += q;
     }
     boxes[rest] = quarters(4LL * ws::pageTotal(page) - sum);
@@ -163,12 +166,15 @@ TEST_P(EveryCountVector, EndsWithASheetOrARefusal) {
         checkRun(Boxes(page, counts));
     }
     EXPECT_EQ(refused + ranDry + completed, kVectors);
-    // The vectors reach every outcome the page has: only the clock page and the shared
-    // divisions run dry among counts this size.
+    // The vectors reach every outcome the page has: only the shared divisions run dry among
+    // counts this size. On the clock page the capacity check leaves nothing to run dry.
     EXPECT_GT(refused, 0);
     EXPECT_GT(completed, 0);
-    if (page == ws::Page::MulDiv || page == ws::Page::Clock) {
+    if (page == ws::Page::MulDiv) {
         EXPECT_GT(ranDry, 0);
+    }
+    if (page == ws::Page::Clock) {
+        EXPECT_EQ(ranDry, 0);
     }
     RecordProperty("completed", completed);
     RecordProperty("refused", refused);

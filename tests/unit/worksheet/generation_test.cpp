@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -219,20 +220,54 @@ TEST_F(Generation, StopsWhenClockPrefixesLeaveNothing) {
     EXPECT_EQ(list.count(), prefilled + 60);
 }
 
-TEST_F(Generation, ClockRowsTakenByEarlierRowsAndPrefixes) {
-    // The whole hours are listed first; the any-minute row then runs dry somewhere at or below
-    // 708, depending on how many one-digit minutes its own two-digit minutes shut out.
-    const Boxes boxes(Page::Clock, {"12", "-722", "0", "720"});
-    ASSERT_FALSE(ws::CheckCounts(Page::Clock, boxes.counts()));
-    ASSERT_FALSE(ws::CheckCapacity(Page::Clock, boxes.counts()));
-    ws::QuestionList list;
-    const ws::GenerationResult r = ws::GenerateForPage(Page::Clock, boxes.counts(), list);
-    EXPECT_FALSE(r.ok);
-    const int made = list.count() - 12;
-    EXPECT_LE(made, 708);
-    EXPECT_GE(made, 708 - 60);
-    EXPECT_EQ(rt::utf8(r.message), capacityMessage("◆　时间完全随机", made));
-    EXPECT_TRUE(nothingLeft(ws::RuleId::ClockAnyMinute, list));
+// Clock counts above the total, reached with a negative count elsewhere. The five-minute row
+// makes 108 in every order (minute 5 of an hour is lost once its minute 50 or 55 is listed);
+// the any-minute row 660 (each one-digit minute 1 to 5 can be lost), less one for each
+// question the rows above make. Up to that, every draw order makes the sheet; above it, the
+// count is refused before anything is drawn.
+TEST_F(Generation, ClockCountsUpToWhatEveryOrderReaches) {
+    const auto five = [](int n) { return capacityMessage("◆　分钟逢5的时间", n); };
+    const auto any = [](int n) { return capacityMessage("◆　时间完全随机", n); };
+    const struct {
+        std::vector<std::string> boxes;
+        int made;             // questions listed, or 0 when refused
+        std::string refusal;  // the message, or empty when made
+    } cases[] = {
+        {{"0", "0", "108", "-98"}, 108, ""},
+        {{"0", "0", "109", "-99"}, 0, five(108)},
+        {{"0", "0", "120", "-110"}, 0, five(108)},
+        {{"0", "0", "121", "-111"}, 0, five(108)},
+        {{"-2", "0", "108", "-96"}, 108, ""},
+        {{"12", "12", "108", "-122"}, 132, ""},
+        {{"-650", "0", "0", "660"}, 660, ""},
+        {{"-651", "0", "0", "661"}, 0, any(660)},
+        {{"-710", "0", "0", "720"}, 0, any(660)},
+        {{"12", "-650", "0", "648"}, 660, ""},
+        {{"12", "-651", "0", "649"}, 0, any(648)},
+        {{"12", "12", "-650", "636"}, 660, ""},
+        {{"12", "12", "-651", "637"}, 0, any(636)},
+        {{"-700", "12", "100", "598"}, 0, any(548)},
+        {{"-650", "12", "100", "548"}, 660, ""},
+        {{"-640", "11.5", "0", "638.5"}, 651, ""},  // 11.5 makes 12, 638.5 makes 639
+        {{"-650", "11.5", "0", "648.5"}, 0, any(648)},
+        {{"-650", "3", "100", "557"}, 660, ""},
+        {{"3", "-650", "100", "557"}, 660, ""},
+        {{"0", "0", "-713", "723"}, 0, any(660)},
+    };
+    for (const auto& c : cases) {
+        for (std::uint32_t tick : {5000u, 1u, 77777u, 0x9E3779B9u}) {
+            SCOPED_TRACE(testing::Message() << testing::PrintToString(c.boxes) << " tick " << tick);
+            rt::resetRandom();
+            rt::setTickSource([tick] { return tick; });
+            const Boxes boxes(Page::Clock, c.boxes);
+            ASSERT_FALSE(ws::CheckCounts(Page::Clock, boxes.counts()));
+            ws::QuestionList list;
+            const ws::GenerationResult r = ws::GenerateForPage(Page::Clock, boxes.counts(), list);
+            EXPECT_EQ(rt::utf8(r.message), c.refusal);
+            EXPECT_EQ(r.ok, c.refusal.empty());
+            EXPECT_EQ(list.count(), c.made);
+        }
+    }
 }
 
 TEST_F(Generation, KeepsDrawingWhileARareTextIsLeft) {

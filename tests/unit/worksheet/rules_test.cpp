@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <functional>
 #include <iterator>
 #include <string>
@@ -14,6 +15,7 @@
 #include "runtime/text.h"
 #include "worksheet/draw.h"
 #include "worksheet/pages.h"
+#include "worksheet/question_list.h"
 #include "worksheet/rule_texts.h"
 
 namespace {
@@ -54,19 +56,6 @@ TEST(RuleTexts, CapacityOfEveryRule) {
     for (const auto& [id, capacity] : cases) {
         SCOPED_TRACE(static_cast<int>(id));
         EXPECT_EQ(ws::ruleTexts(id).size(), capacity);
-    }
-}
-
-TEST(RuleTexts, SubKindTableCarriesTheEnumeratedCapacities) {
-    for (const ws::Page page : ws::kWorksheetPages) {
-        for (const ws::SubKind& r : ws::subKindsOf(page)) {
-            SCOPED_TRACE(r.label);
-            EXPECT_EQ(static_cast<std::size_t>(r.firstCapacity), ws::ruleTexts(r.first).size());
-            if (r.shape != ws::LoopShape::Plain) {
-                EXPECT_EQ(static_cast<std::size_t>(r.secondCapacity),
-                          ws::ruleTexts(r.second).size());
-            }
-        }
     }
 }
 
@@ -145,6 +134,150 @@ TEST(RuleTexts, OnClockTextsOnlyOneDigitMinutesOneToFiveArePrefixes) {
     }
     // Each hour: minutes 1 to 5 are each the beginning of ten two-digit minutes.
     EXPECT_EQ(prefixPairs, 12 * 5 * 10);
+}
+
+// ---- capacities in the worst draw order ----------------------------------------------------
+
+// The texts of a page in groups, no text refusing one of another group: two texts share a
+// group when one begins the other, and so on transitively.
+std::vector<std::vector<rt::Text>> prefixGroups(ws::Page page) {
+    const auto all = pageTexts(page);
+    std::vector<std::size_t> parent(all.size());
+    for (std::size_t i = 0; i < all.size(); ++i) parent[i] = i;
+    auto root = [&](std::size_t i) {
+        while (parent[i] != i) i = parent[i] = parent[parent[i]];
+        return i;
+    };
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        for (std::size_t j = i + 1; j < all.size() && all[j].starts_with(all[i]); ++j)
+            parent[root(j)] = root(i);
+    }
+    std::vector<std::vector<rt::Text>> groups(all.size());
+    for (std::size_t i = 0; i < all.size(); ++i) groups[root(i)].push_back(all[i]);
+    std::erase_if(groups, [](const auto& g) { return g.empty(); });
+    return groups;
+}
+
+bool makes(RuleId rule, const rt::Text& t) {
+    const auto& texts = ws::ruleTexts(rule);
+    return std::binary_search(texts.begin(), texts.end(), t);
+}
+
+// The fewest texts a run of `rule` lists in `group`, drawing until the question list accepts
+// none of its texts, over every order of the draws; the list already holds `listed`. Which
+// texts a list refuses is asked of the question list itself.
+int fewestListed(const std::vector<rt::Text>& group, RuleId rule,
+                 const std::vector<rt::Text>& listed) {
+    const std::size_t n = group.size();
+    EXPECT_LE(n, 16u);
+    if (n > 16) return 0;
+    std::vector<unsigned> refusedBy(n, 0);  // bit j: a list holding text j refuses text i
+    unsigned ours = 0;
+    unsigned before = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t j = 0; j < n; ++j) {
+            ws::QuestionList one;
+            one.add(group[j]);
+            if (one.search(group[i]) != -1) refusedBy[i] |= 1u << j;
+        }
+        if (makes(rule, group[i])) ours |= 1u << i;
+        if (std::find(listed.begin(), listed.end(), group[i]) != listed.end()) before |= 1u << i;
+    }
+    std::vector<int> memo(std::size_t(1) << n, -1);
+    std::function<int(unsigned)> fewest = [&](unsigned made) {
+        int& m = memo[made];
+        if (m >= 0) return m;
+        m = std::popcount(made);
+        bool any = false;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (!(ours >> i & 1u) || (refusedBy[i] & (made | before))) continue;
+            const int after = fewest(made | 1u << i);
+            m = any ? std::min(m, after) : after;
+            any = true;
+        }
+        return m;
+    };
+    return fewest(0);
+}
+
+int fewestListed(ws::Page page, RuleId rule) {
+    int sum = 0;
+    for (const auto& group : prefixGroups(page)) sum += fewestListed(group, rule, {});
+    return sum;
+}
+
+TEST(Capacity, OfTheClockRulesInTheWorstOrder) {
+    EXPECT_EQ(fewestListed(ws::Page::Clock, ClockWholeHour), 12);
+    EXPECT_EQ(fewestListed(ws::Page::Clock, ClockHalfHour), 12);
+    EXPECT_EQ(fewestListed(ws::Page::Clock, ClockFiveMinutes), 108);
+    EXPECT_EQ(fewestListed(ws::Page::Clock, ClockAnyMinute), 660);
+}
+
+TEST(Capacity, SubKindTableCarriesWhatEveryDrawOrderReaches) {
+    for (const ws::Page page : ws::kWorksheetPages) {
+        for (const ws::SubKind& r : ws::subKindsOf(page)) {
+            SCOPED_TRACE(r.label);
+            EXPECT_EQ(r.firstCapacity, fewestListed(page, r.first));
+            if (r.shape != ws::LoopShape::Plain) {
+                EXPECT_EQ(r.secondCapacity, fewestListed(page, r.second));
+            }
+        }
+    }
+}
+
+// What the rows above take from a clock row, group by group, for every set of their texts
+// in the group: nothing, or for the any-minute row at most one text each, and exactly one
+// for each text that begins no other (whole hours, half hours, five-minute times other than
+// minute 5). The rows above have enough of those to fill their capacities, so a worst order
+// always finds them: the any-minute row reaches 660 less what the rows above make.
+TEST(Capacity, WhatTheClockRowsAboveTake) {
+    const auto kinds = ws::subKindsOf(ws::Page::Clock);
+    const auto all = pageTexts(ws::Page::Clock);
+    auto beginsAnother = [&](const rt::Text& t) {
+        const auto next = std::upper_bound(all.begin(), all.end(), t);
+        return next != all.end() && next->starts_with(t);
+    };
+    for (std::size_t row = 0; row < kinds.size(); ++row) {
+        const ws::SubKind& k = kinds[row];
+        SCOPED_TRACE(k.label);
+        EXPECT_EQ(k.sharesEarlierRows, row == 3);
+        for (const auto& group : prefixGroups(ws::Page::Clock)) {
+            std::vector<rt::Text> above;
+            for (const rt::Text& t : group) {
+                for (std::size_t r = 0; r < row; ++r) {
+                    if (makes(kinds[r].first, t)) {
+                        above.push_back(t);
+                        break;
+                    }
+                }
+            }
+            ASSERT_LE(above.size(), 8u);
+            const int alone = fewestListed(group, k.first, {});
+            for (unsigned set = 0; set < 1u << above.size(); ++set) {
+                std::vector<rt::Text> listed;
+                bool plain = true;
+                for (std::size_t i = 0; i < above.size(); ++i) {
+                    if (!(set >> i & 1u)) continue;
+                    listed.push_back(above[i]);
+                    plain = plain && !beginsAnother(above[i]);
+                }
+                const int taken = alone - fewestListed(group, k.first, listed);
+                SCOPED_TRACE(testing::PrintToString(listed));
+                if (!k.sharesEarlierRows) {
+                    EXPECT_EQ(taken, 0);
+                } else if (plain) {
+                    EXPECT_EQ(taken, int(listed.size()));
+                } else {
+                    EXPECT_LE(taken, int(listed.size()));
+                }
+            }
+        }
+        if (row < 3) {
+            int plainTexts = 0;
+            for (const rt::Text& t : ws::ruleTexts(k.first)) plainTexts += !beginsAnother(t);
+            EXPECT_GE(plainTexts, k.firstCapacity);
+        }
+    }
 }
 
 // ---- ranges -------------------------------------------------------------------------------

@@ -230,6 +230,20 @@ TEST(SheetLayout, AClockTextWithoutHourAndMinuteLeavesItsCellEmpty) {
     EXPECT_EQ(few.cell(3, 3).content, "");
 }
 
+TEST(SheetLayout, ClockTextsBeyondTheIntRangeAreHeldAtItsEnds) {
+    const ws::QuestionList list =
+        listOf({"11111111111111111111111111,1", "2147483647,1", "-99999999999,5", "-2147483648,5",
+                "1e999,-1e999", "2147483647,-2147483648", "3,5", "3,5", "3,5", "3,5"});
+    RecordingCanvas panel;
+    const SheetTable t = laidOut(Page::Clock, list, {}, panel);
+    // Positions 1 to 5 down the left column, 6 at the top of the right one.
+    EXPECT_EQ(t.cell(3, 1).content, t.cell(5, 1).content);
+    EXPECT_EQ(t.cell(7, 1).content, t.cell(9, 1).content);
+    EXPECT_EQ(t.cell(11, 1).content, t.cell(3, 3).content);
+    EXPECT_EQ(panel.clocks().size(), 10u);
+    EXPECT_NE(t.cell(3, 1).content, t.cell(7, 1).content);
+}
+
 class GeneratedSheet : public wstest::FixedRandom {};
 
 TEST_F(GeneratedSheet, EveryQuestionMadeStandsOnceOnTheSheet) {
