@@ -107,7 +107,6 @@ GenerationResult runShaped(Run& run, const SubKind& kind, double wanted) {
 }
 
 GenerationResult generatePage(Page page, const Counts& counts, QuestionList& list) {
-    if (auto refusal = CheckCapacity(page, counts)) return {false, std::move(*refusal)};
     Run run(list);
     const auto kinds = subKindsOf(page);
     for (int row = 1; row <= int(kinds.size()); ++row) {

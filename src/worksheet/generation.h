@@ -2,11 +2,11 @@
 // generator, then draw candidates until the sub-kind has made as many questions as its box
 // asks for, adding a candidate only when no listed question begins with it.
 //
-// Requests a sub-kind cannot meet never hang: each generator first runs CheckCapacity, and
-// while drawing it notices when a sub-kind has run out of texts the list would still accept
-// and stops there. On the clock page the check already allows only what every draw order
-// reaches; on pages 0 and 1 the texts an earlier row took from a later one are left to the
-// drawing.
+// Requests a sub-kind cannot meet never hang: while drawing, a generator notices when a
+// sub-kind has run out of texts the list would still accept and stops there. The sheet road
+// (make_sheet.h) refuses counts above CheckCapacity before anything is drawn, so on the clock
+// page this never happens; on pages 0 and 1 the texts an earlier row took from a later one are
+// left to the drawing.
 #pragma once
 
 #include "runtime/text.h"

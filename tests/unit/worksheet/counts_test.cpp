@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "test_support.h"
-#include "worksheet/generation.h"
+#include "worksheet/make_sheet.h"
 #include "worksheet/question_list.h"
 
 namespace {
@@ -109,14 +109,21 @@ TEST(CheckCapacity, RefusesTheFirstSubKindAskedForMoreThanItCanMake) {
     }
 }
 
-TEST(CheckCapacity, GenerationRefusesBeforeDrawingAnything) {
+TEST(CheckCapacity, TheSheetRoadRefusesBeforeAskingOrDrawingAnything) {
     rt::setRandomState(77);
     const Boxes boxes(Page::Clock, {"13", "-3", "0", "0"});
     ws::QuestionList list;
-    const ws::GenerationResult r = ws::GenerateForPage(Page::Clock, boxes.counts(), list);
-    EXPECT_FALSE(r.ok);
+    list.add("7,0");
+    std::vector<int> sheetOrder = {3, 1, 2};
+    bool asked = false;
+    const ws::SheetRoadResult r = ws::MakeSheet(
+        Page::Clock, [&] { return boxes.counts(); }, [&] { return asked = true; }, list,
+        sheetOrder);
+    EXPECT_EQ(r.outcome, ws::SheetRoadResult::Outcome::Refused);
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(sheetOrder, (std::vector<int>{3, 1, 2}));
     EXPECT_EQ(rt::utf8(r.message), capacityMessage("◆　整点时间", 12));
-    EXPECT_EQ(list.count(), 0);
+    EXPECT_EQ(list.count(), 1);         // the earlier sheet's list stays
     EXPECT_EQ(rt::randomState(), 77u);  // not even seeded
 }
 

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "test_support.h"
-#include "worksheet/generation.h"
 #include "worksheet/rule_texts.h"
 
 namespace {
@@ -96,10 +95,11 @@ protected:
         ASSERT_FALSE(ws::CheckCounts(page, counts));
         const auto refusal = ws::CheckCapacity(page, counts);
         ws::QuestionList list;
-        const ws::GenerationResult r = ws::GenerateForPage(page, counts, list);
+        const ws::SheetRoadResult r = wstest::makeSheet(boxes, list);
+        const bool sheetMade = r.outcome == ws::SheetRoadResult::Outcome::Made;
         if (refusal) {
             ++refused;
-            EXPECT_FALSE(r.ok);
+            EXPECT_FALSE(sheetMade);
             EXPECT_EQ(r.message, *refusal);
             EXPECT_EQ(list.count(), 0);
             return;
@@ -135,7 +135,7 @@ protected:
                 // Stopped here: the message names this sub-kind with what it made, and truly
                 // nothing of its current rule was left.
                 ++ranDry;
-                EXPECT_FALSE(r.ok);
+                EXPECT_FALSE(sheetMade);
                 EXPECT_EQ(rt::utf8(r.message), rt::utf8(ws::capacityMessage(k, made)));
                 const ws::RuleId current = made < plan.first ? rules.first : rules.second;
                 EXPECT_FALSE(anyLeft(current, sorted)) << k.label;
@@ -143,7 +143,7 @@ protected:
                 return;
             }
         }
-        EXPECT_TRUE(r.ok) << rt::utf8(r.message);
+        EXPECT_TRUE(sheetMade) << rt::utf8(r.message);
         EXPECT_EQ(at, list.count());
         ++completed;
     }

@@ -12,6 +12,7 @@
 #include "runtime/random.h"
 #include "runtime/text.h"
 #include "worksheet/counts.h"
+#include "worksheet/make_sheet.h"
 #include "worksheet/pages.h"
 
 namespace wstest {
@@ -55,6 +56,14 @@ protected:
     }
     void TearDown() override { rt::resetRandom(); }
 };
+
+// The sheet road for what the boxes hold, with no go-ahead to ask: made, or refused with the
+// message. The sheet order it draws is not looked at.
+inline ws::SheetRoadResult makeSheet(const Boxes& boxes, ws::QuestionList& list) {
+    std::vector<int> sheetOrder;
+    return ws::MakeSheet(
+        boxes.page(), [&] { return boxes.counts(); }, {}, list, sheetOrder);
+}
 
 inline std::vector<std::string> utf8All(const std::vector<rt::Text>& texts) {
     std::vector<std::string> out;
