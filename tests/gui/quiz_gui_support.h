@@ -119,6 +119,28 @@ inline void closeEveryWindow() {
     flushDeletes();
 }
 
+// What every quiz window test starts and ends with: the fonts once; for each test fresh
+// test hooks with the sounds logged; afterwards every window closed and the generator reset.
+struct QuizFixture {
+    std::optional<pf::ScopedTestHooks> hooks;
+    SoundLog sounds;
+
+    static void initTestCase() {
+        quietRaiseWarnings();
+        pf::installFonts();
+    }
+    void init() {
+        hooks.emplace();
+        sounds = {};
+        sounds.attach(**hooks);
+    }
+    void cleanup() {
+        closeEveryWindow();
+        hooks.reset();
+        rt::resetRandom();
+    }
+};
+
 // Runs `inside` in the nested loop of a modal open that `open` starts, then closes the
 // window `toClose` names; whatever stays open is closed after a few seconds, so a test cannot
 // hang. False when that guard had to act. `inside` waits for the nested loop itself: a window

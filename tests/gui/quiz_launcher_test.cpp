@@ -45,8 +45,9 @@ class QuizLauncherTest : public QObject {
     Q_OBJECT
 
 private:
-    std::optional<pf::ScopedTestHooks> hooks;
-    SoundLog sounds;
+    QuizFixture fixture;
+    std::optional<pf::ScopedTestHooks>& hooks = fixture.hooks;
+    SoundLog& sounds = fixture.sounds;
     std::unique_ptr<QWidget> mainWindow;
 
     quiz::LauncherWindow* openLauncher() {
@@ -55,14 +56,9 @@ private:
     }
 
 private slots:
-    void initTestCase() {
-        quietRaiseWarnings();
-        pf::installFonts();
-    }
+    void initTestCase() { QuizFixture::initTestCase(); }
     void init() {
-        hooks.emplace();
-        sounds = {};
-        sounds.attach(**hooks);
+        fixture.init();
         stopClockAt(5000);
         mainWindow = std::make_unique<QWidget>();
         mainWindow->setObjectName(u8("main"));
@@ -71,9 +67,7 @@ private slots:
     }
     void cleanup() {
         mainWindow.reset();
-        closeEveryWindow();
-        hooks.reset();
-        rt::resetRandom();
+        fixture.cleanup();
     }
 
     void theLevelRadioButtons() {

@@ -91,8 +91,9 @@ class QuizWindowTest : public QObject {
     Q_OBJECT
 
 private:
-    std::optional<pf::ScopedTestHooks> hooks;
-    SoundLog sounds;
+    QuizFixture fixture;
+    std::optional<pf::ScopedTestHooks>& hooks = fixture.hooks;
+    SoundLog& sounds = fixture.sounds;
 
     // A quiz window for the kind and level, its first question drawn with the clock at `tick`.
     quiz::QuizWindow* openQuiz(int kind, bool beginner, std::uint32_t tick) {
@@ -104,20 +105,9 @@ private:
     }
 
 private slots:
-    void initTestCase() {
-        quietRaiseWarnings();
-        pf::installFonts();
-    }
-    void init() {
-        hooks.emplace();
-        sounds = {};
-        sounds.attach(**hooks);
-    }
-    void cleanup() {
-        closeEveryWindow();
-        hooks.reset();
-        rt::resetRandom();
-    }
+    void initTestCase() { QuizFixture::initTestCase(); }
+    void init() { fixture.init(); }
+    void cleanup() { fixture.cleanup(); }
 
     // Each unit at its place, with its font and colours, in a window just built (no question
     // made yet).
