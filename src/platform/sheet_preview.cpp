@@ -21,6 +21,8 @@ namespace pf {
 namespace {
 
 constexpr double kZoomStep = 1.25;
+// Beyond these the page no longer draws (the view's sizes overflow) or shrinks to nothing.
+constexpr double kMinZoom = 0.1, kMaxZoom = 10;
 
 // What the user is told when a print run fails; empty when it went through.
 QString failureText(PrintOutcome outcome, const QPrinter& printer, const QString& reason) {
@@ -80,8 +82,8 @@ SheetPreview::SheetPreview(QWidget* owner) : QWidget(owner, Qt::Window) {
     previous_ = addButton("上页", [this] { previousPage(); });
     next_ = addButton("下页", [this] { nextPage(); });
     addButton("到指定页", [this] { goToPage(); });
-    addButton("放大", [this] { zoomIn(); });
-    addButton("缩小", [this] { zoomOut(); });
+    zoomIn_ = addButton("放大", [this] { zoomIn(); });
+    zoomOut_ = addButton("缩小", [this] { zoomOut(); });
     addButton("等宽", [this] { fitWidth(); });
     addButton("等高", [this] { fitHeight(); });
     addButton("退出", [this] { close(); });
@@ -169,12 +171,12 @@ void SheetPreview::goToPage() {
 }
 
 void SheetPreview::zoomIn() {
-    view_->zoomIn(kZoomStep);
+    view_->setZoomFactor(std::min(view_->zoomFactor() * kZoomStep, kMaxZoom));
     refreshControls();
 }
 
 void SheetPreview::zoomOut() {
-    view_->zoomOut(kZoomStep);
+    view_->setZoomFactor(std::max(view_->zoomFactor() / kZoomStep, kMinZoom));
     refreshControls();
 }
 
@@ -196,7 +198,8 @@ void SheetPreview::fitHeight() {
     const int current = std::clamp(view_->currentPage(), 1, int(pages.size()));
     QGraphicsItem* page = pages[current - 1];
     const double scale = graphics->viewport()->height() / page->sceneBoundingRect().height();
-    view_->setZoomFactor(scale * printer_.logicalDpiY() / view_->logicalDpiY());
+    view_->setZoomFactor(
+        std::clamp(scale * printer_.logicalDpiY() / view_->logicalDpiY(), kMinZoom, kMaxZoom));
     graphics->centerOn(page);
     refreshControls();
 }
@@ -209,6 +212,8 @@ void SheetPreview::refreshControls() {
                             .arg(qRound(view_->zoomFactor() * 100)));
     previous_->setEnabled(page > 1);
     next_->setEnabled(page < count);
+    zoomIn_->setEnabled(view_->zoomFactor() < kMaxZoom);
+    zoomOut_->setEnabled(view_->zoomFactor() > kMinZoom);
 }
 
 }  // namespace pf

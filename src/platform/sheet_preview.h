@@ -62,6 +62,8 @@ private:
     QLabel* pageLabel_ = nullptr;
     QPushButton* previous_ = nullptr;
     QPushButton* next_ = nullptr;
+    QPushButton* zoomIn_ = nullptr;
+    QPushButton* zoomOut_ = nullptr;
     QList<QPushButton*> buttons_;
 };
 

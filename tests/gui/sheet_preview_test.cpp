@@ -1,11 +1,12 @@
 // The print preview window: one maximised, non-modal window with its ten buttons, paging and
-// zooming, printing through the print dialog to a PDF file, the page setup written back into
-// the table, and a message when a print cannot start.
+// zooming within bounds, printing through the print dialog to a PDF file, the page setup written
+// back into the table, and a message when a print cannot start.
 #include "platform/sheet_preview.h"
 
 #include <QApplication>
 #include <QGraphicsItem>
 #include <QGraphicsView>
+#include <QLabel>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -48,6 +49,13 @@ QList<QRect> pagesOnScreen(pf::SheetPreview* w) {
 
 QSize viewport(pf::SheetPreview* w) {
     return w->view()->findChild<QGraphicsView*>()->viewport()->size();
+}
+
+// The label beside the buttons: page, page count and zoom.
+QString statusText(pf::SheetPreview* w) {
+    for (QLabel* label : w->findChildren<QLabel*>())
+        if (label->text().startsWith(QStringLiteral("第 "))) return label->text();
+    return {};
 }
 
 }  // namespace
@@ -163,6 +171,26 @@ private slots:
                  qPrintable(QStringLiteral("%1 in %2")
                                 .arg(pagesOnScreen(w).first().height())
                                 .arg(viewport(w).height())));
+    }
+
+    // The zoom stops at 1000 % and at 10 %, where the buttons stop; the page is still drawn.
+    void zoomStaysWithinItsBounds() {
+        pf::SheetPreview* w = pf::SheetPreview::showFor(sheet_);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        for (int i = 0; i < 300 && button(w, "放大")->isEnabled(); ++i) button(w, "放大")->click();
+        QCOMPARE(statusText(w), QStringLiteral("第 1 页，共 1 页　　1000%"));
+        QVERIFY(!button(w, "放大")->isEnabled());
+        QVERIFY(button(w, "缩小")->isEnabled());
+        // A4 is 297 mm high: about 11 700 pixels at 1000 % on a 100 dpi screen.
+        const int high = pagesOnScreen(w).first().height();
+        QVERIFY2(high > 10000 && high < 20000, qPrintable(QString::number(high)));
+
+        for (int i = 0; i < 300 && button(w, "缩小")->isEnabled(); ++i) button(w, "缩小")->click();
+        QCOMPARE(statusText(w), QStringLiteral("第 1 页，共 1 页　　10%"));
+        QVERIFY(!button(w, "缩小")->isEnabled());
+        QVERIFY(button(w, "放大")->isEnabled());
+        const int low = pagesOnScreen(w).first().height();
+        QVERIFY2(qAbs(low * 100 - high) <= 200, qPrintable(QString::number(low)));
     }
 
     void printsThroughThePrintDialogToAPdfFile() {
