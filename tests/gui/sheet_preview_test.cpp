@@ -2,7 +2,7 @@
 // zooming within bounds, printing through the print dialog to a PDF file, the page setup
 // written back into the table, and a message when a print cannot start, cannot finish (a full
 // disk) or the print server does not answer.
-#include "platform/sheet_preview.h"
+#include "platform/sheet/sheet_preview.h"
 
 #include <sys/socket.h>
 #include <sys/un.h>

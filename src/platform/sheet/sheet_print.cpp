@@ -1,4 +1,4 @@
-#include "platform/sheet_print.h"
+#include "platform/sheet/sheet_print.h"
 
 #include <cups/cups.h>
 
@@ -11,7 +11,7 @@
 #include <cerrno>
 #include <cmath>
 
-#include "platform/sheet_render.h"
+#include "platform/sheet/sheet_render.h"
 
 namespace pf {
 
