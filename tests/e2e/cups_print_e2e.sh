@@ -31,7 +31,7 @@ echo "$said"
 [ "$code" = 3 ] || fail "a refused job gave exit code $code: $said"
 grep -q "not accepting" <<<"$said" || fail "the scheduler's reason is missing: $said"
 sleep 0.5
-[ "$(ls "$out" | wc -l)" = 1 ] || fail "a refused job still reached the queue"
+[ "$(ls "$out" | grep -c '\.pdf$')" = 1 ] || fail "a refused job still reached the queue"
 
 "$tool" no-such-queue >/dev/null; [ $? = 4 ] || fail "an unknown queue was not refused"
 echo "ok"

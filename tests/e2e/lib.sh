@@ -79,11 +79,14 @@ Sandboxing Relaxed
 SystemGroup root
 CONF
   # A backend that writes each job's document, as the queue got it, into the folder its device
-  # URI names. Owned by root and private to it, so the scheduler runs it as root.
+  # URI names (job-N.pdf), and beside it the number of copies asked for (job-N.pdf.copies; on a
+  # raw queue the backend makes the copies). Owned by root and private to it, so the scheduler
+  # runs it as root.
   cat >"$d/bin/backend/pdfdir" <<'BACKEND'
 #!/bin/sh
 if [ $# -eq 0 ]; then echo 'direct pdfdir "Unknown" "PDF folder"'; exit 0; fi
 out="${DEVICE_URI#pdfdir:}/job-$1.pdf"
+echo "$4" >"$out.copies"
 if [ $# -ge 6 ]; then cat "$6" >"$out.part"; else cat >"$out.part"; fi && mv "$out.part" "$out"
 BACKEND
   chmod 700 "$d/bin/backend/pdfdir"
@@ -103,6 +106,7 @@ $(tail -n 5 "$d/log/cupsd.out" "$d/log/error_log" 2>/dev/null)"
 
 stop_cupsd() {
   [ -n "${CUPSD_PID:-}" ] || return 0
+  kill -CONT "$CUPSD_PID" 2>/dev/null  # a test may have stopped it
   kill "$CUPSD_PID" 2>/dev/null
   for _ in $(seq 1 50); do kill -0 "$CUPSD_PID" 2>/dev/null || break; sleep 0.1; done
   kill -9 "$CUPSD_PID" 2>/dev/null

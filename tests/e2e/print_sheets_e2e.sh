@@ -5,7 +5,9 @@
 # queues of a private CUPS scheduler (a raw one, the default, and one with a US Letter printer
 # driver), picked in the dialog's list of printers, and to a PDF file ("Print to File (PDF)" and
 # a typed file name). sheet_pdf_check reads each printed page back. The preview stays open all
-# along: each new sheet comes up in the one preview window and prints as the new sheet.
+# along: each new sheet comes up in the one preview window and prints as the new sheet, offered
+# again on the default queue as one copy. On the way: a scheduler that does not answer, and a
+# PDF file on a full disk, each of which must fail with a message and leave the preview working.
 # Pictures of the printed pages and of the preview land in the build folder.
 set -uo pipefail
 app="$1"; grab="$2"; check="$3"; out="$4"
@@ -21,6 +23,7 @@ mkdir -p "$work/home" "$work/runtime" "$work/files"
 chmod 700 "$work/runtime"
 add_pdf_queue sheetpdf "$queue"
 lpadmin -d sheetpdf || fail "could not make sheetpdf the default queue"
+add_pdf_queue other "$work/other"
 # A queue with a printer driver whose paper is US Letter by default: Qt's print dialog puts
 # that paper and the driver's margins on the printer, and the sheet must still print on A4
 # with its own margins.
@@ -131,10 +134,15 @@ await_preview() {
   "$grab" "$out/e2e-preview-$1.png" || stop "no screenshot"
 }
 
-# Presses the preview's "打印" and waits for Qt's print dialog; leaves the keyboard with it.
-open_print_dialog() {
+# Presses the preview's "打印".
+press_print() {
   xdo windowraise "$preview"
   xdo mousemove --sync $((PX + 50)) $((PY + 20)) click 1
+}
+
+# Presses the preview's "打印" and waits for Qt's print dialog; leaves the keyboard with it.
+open_print_dialog() {
+  press_print
   dialog=$(wait_shown '^打印$' 20) || stop "the print dialog \"打印\" did not open"
   eval "$(xdotool getwindowgeometry --shell "$dialog")"
   xdo mousemove --sync $((X + 20)) $((Y + HEIGHT / 2))
@@ -150,16 +158,55 @@ finish_print_dialog() {
   fi
 }
 
+# Waits for the message box "信息：" that a failed print brings up, and closes it.
+dismiss_message() {
+  local box
+  box=$(wait_shown '^信息：$' "$1") || stop "$2"
+  eval "$(xdotool getwindowgeometry --shell "$box")"
+  xdo mousemove --sync $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
+  xdo windowfocus --sync "$box"
+  xdo key Return
+  wait_gone '^信息：$' 10 || stop "the message box did not close"
+}
+
 # Prints the sheet in the preview to QUEUE (its folder DIR), chosen in the dialog's list of
-# printers by typing its first letter; PRINTED is the document the queue received.
+# printers by typing its first letter, as COPIES copies (1 when not given; typed into the copies
+# box of the dialog's options); PRINTED is the document the queue received.
 print_to_queue() {
-  local name="$1" dir="$2"
+  local name="$1" dir="$2" copies="${3:-}"
   local count=$(($(ls "$dir" | grep -c '\.pdf$') + 1))
   open_print_dialog
   xdo key alt+n
   xdo type "${name:0:1}"
+  if [ -n "$copies" ]; then
+    xdo key alt+o
+    sleep 0.5
+    eval "$(xdotool getwindowgeometry --shell "$dialog")"
+    xdo mousemove --sync $((X + 320)) $((Y + 214)) click 1
+    xdo key ctrl+a
+    xdo type "$copies"
+  fi
   xdo key Return
   finish_print_dialog
+  await_job "$name" "$dir" "$count"
+  [ "$(cat "$printed.copies")" = "${copies:-1}" ] ||
+    stop "job $count of $name asked for $(cat "$printed.copies") copies, not ${copies:-1}"
+}
+
+# Prints the sheet in the preview as the print dialog offers it: on the default queue sheetpdf,
+# one copy.
+print_as_offered() {
+  local count=$(($(ls "$queue" | grep -c '\.pdf$') + 1))
+  open_print_dialog
+  xdo key Return
+  finish_print_dialog
+  await_job sheetpdf "$queue" "$count"
+  [ "$(cat "$printed.copies")" = 1 ] || stop "the dialog offered $(cat "$printed.copies") copies"
+}
+
+# Waits until job COUNT of QUEUE has completed and its document is in DIR; PRINTED is it.
+await_job() {
+  local name="$1" dir="$2" count="$3"
   wait_jobs_completed "$name" "$count" ||
     stop "job $count of $name did not complete: $(lpstat -o "$name"; tail -n 5 "$CUPS_DIR/log/error_log")"
   for _ in $(seq 1 50); do [ "$(ls "$dir" | grep -c '\.pdf$')" = "$count" ] && break; sleep 0.1; done
@@ -168,14 +215,19 @@ print_to_queue() {
     stop "the queue $name kept no document for job $count: $(ls "$dir")"
 }
 
-# Prints the sheet in the preview to the PDF file NAME through "Print to File (PDF)", the last
-# entry of the dialog's list, and the file name typed into its field; PRINTED is the file.
-print_to_file() {
-  local file="$work/files/$1"
+# Chooses "Print to File (PDF)", the last entry of the dialog's list, types the file name PATH
+# into its field and prints.
+send_to_file() {
   open_print_dialog
   xdo key alt+n End alt+f ctrl+a
-  xdo type --delay 10 "$file"
+  xdo type --delay 10 "$1"
   xdo key Return
+}
+
+# Prints the sheet in the preview to the PDF file NAME in the files folder; PRINTED is the file.
+print_to_file() {
+  local file="$work/files/$1"
+  send_to_file "$file"
   finish_print_dialog
   for _ in $(seq 1 100); do pdfinfo "$file" >/dev/null 2>&1 && break; sleep 0.1; done
   pdfinfo "$file" >/dev/null 2>&1 || stop "no PDF file $file"
@@ -202,10 +254,18 @@ MX=$X; MY=$Y
 # Addition and subtraction: the 加减 tab, three of each of the ten sub-kinds, the quick-print
 # button (249, 43). Sub-kind 1 makes two additions and a subtraction of three, sub-kind 3 two
 # of shape a ＋ b － c and one of a － b ＋ c.
+# The scheduler stopped but its socket open, as a hung print server: the preview opens at once
+# all the same (await_preview gives it 30 s; asking the server would take minutes), and its
+# print command says that the server does not answer within seconds. Running again, the
+# scheduler prints.
 click_main 40 116
 type_counts 3 3 3 3 3 3 3 3 3 3
+kill -STOP "$CUPSD_PID"
 click_main 260 54
 await_preview addsub
+press_print
+dismiss_message 15 "no message within 15 s for a print server that does not answer"
+kill -CONT "$CUPSD_PID"
 print_to_queue sheetpdf "$queue"
 check_sheet addsub "$printed" ＋=14 －=10 ＋＋=3 ＋－=2 －＋=1
 first_sheet=$questions
@@ -215,13 +275,31 @@ check_sheet addsub "$printed" ＋=14 －=10 ＋＋=3 ＋－=2 －＋=1
 [ "$questions" = "$first_sheet" ] || stop "printing the same preview twice gave two sheets"
 [ "$(xdotool search --name '^打印预览$' | wc -l)" = 1 ] || stop "not one preview after two prints"
 
+# A PDF file on a full disk (a 64 KiB tmpfs with 8 KiB left): the print fails with a message and
+# leaves no cut file; the next print from the same preview, to a folder with room, is whole.
+full=$(mktemp -d) || stop "no temporary folder"
+if mount -t tmpfs -o size=64k tmpfs "$full" 2>/dev/null; then
+  on_exit "umount '$full' 2>/dev/null; rmdir '$full'"
+  head -c $((56 * 1024)) /dev/zero >"$full/filler" || stop "could not fill the tmpfs"
+  send_to_file "$full/sheet.pdf"
+  dismiss_message 20 "no message for a PDF file on a full disk"
+  [ -e "$full/sheet.pdf" ] && stop "a cut PDF file was left on the full disk"
+  print_to_file addsub-after-full.pdf
+  check_sheet addsub "$printed" ＋=14 －=10 ＋＋=3 ＋－=2 －＋=1
+  [ "$questions" = "$first_sheet" ] || stop "the print after the full disk is another sheet"
+  umount "$full"
+else
+  echo "SKIP: a tmpfs cannot be mounted here (root needed); no print to a full disk"
+  rmdir "$full"
+fi
+
 # Multiplication and division: "乘除法计算(&C)" in the page menu (17, 42), five of each of the
 # six sub-kinds, "打印(&P)" in the 生成 menu (93, 42).
 menu_pick 17 42 c
 type_counts 5 5 5 5 5 5
 menu_pick 93 42 p
 await_preview muldiv
-print_to_queue sheetpdf "$queue"
+print_to_queue other "$work/other" 2
 check_sheet muldiv "$printed" ×=5 ×±=5 ÷=5 ÷r=10 ÷±=5
 
 # Column arithmetic: the 竖式 tab, 8 additions, 8 subtractions, 7 products, 7 divisions;
@@ -230,6 +308,8 @@ click_main 137 116
 type_counts 8 8 7 7
 click_main 260 54
 await_preview column
+# The queue and the copies chosen for the last sheet do not carry over to this one.
+print_as_offered
 print_to_queue usletter "$work/letter"
 check_sheet column "$printed" ＋=8 －=8 ×=7 ÷=7
 

@@ -1,9 +1,13 @@
 // Printing a sheet through the real menu item and the quick-print button: the count check and
 // its messages, a refused request that changes nothing, the sheet laid out on its template with
-// the questions in sheet order (or the clocks in the order made), and one preview window.
+// the questions in sheet order (or the clocks in the order made), one preview window, and print
+// settings that start afresh with each sheet.
 #include <QAction>
 #include <QComboBox>
 #include <QImage>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
 
 #include "app/globals.h"
 #include "app/main_window_layout.h"
@@ -172,6 +176,51 @@ private slots:
         QCOMPARE(previews(), 1);
         QVERIFY(!first->isMinimized());
         QVERIFY(ws::EncodeSheetTable(grid()) != sheet);  // drawn afresh
+    }
+
+    // The printer, file and copies chosen in the print dialog hold for the sheet on show; the
+    // next sheet's dialog starts again from the default printer, one copy and all pages, though
+    // the preview stayed open.
+    void eachSheetStartsFromTheDefaultPrintSettings() {
+        QTemporaryDir dir;
+        struct Offer {
+            QString printerName, file;
+            int copies;
+            QPrinter::PrintRange range;
+        };
+        QList<Offer> offered;
+        (*hooks)->printDialog = [&](QPrinter& printer) {
+            offered << Offer{printer.printerName(), printer.outputFileName(), printer.copyCount(),
+                             printer.printRange()};
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(dir.filePath(QString::number(offered.size()) + ".pdf"));
+            printer.setCopyCount(2);
+            printer.setPrintRange(QPrinter::PageRange);
+            printer.setFromTo(1, 1);
+            return true;
+        };
+        const auto pressPrint = [] {
+            pf::SheetPreview::instance()->findChild<QPushButton*>(u8("打印"))->click();
+        };
+        w->SelectPage(ws::Page::AddSub);
+        setCounts(w.get(), ws::Page::AddSub, {"", "", "", "", "", "", "", "30"});
+        print();
+        pressPrint();
+        pressPrint();
+        print();  // the next sheet, in the same preview
+        pressPrint();
+        QVERIFY(messages.isEmpty());
+        QCOMPARE(offered.size(), 3);
+        QCOMPARE(offered[0].file, QString());
+        QCOMPARE(offered[0].copies, 1);
+        QCOMPARE(offered[1].file, dir.filePath("1.pdf"));
+        QCOMPARE(offered[1].copies, 2);
+        QCOMPARE(offered[1].range, QPrinter::AllPages);
+        QCOMPARE(offered[2].printerName, offered[0].printerName);
+        QCOMPARE(offered[2].file, QString());
+        QCOMPARE(offered[2].copies, 1);
+        QCOMPARE(offered[2].range, QPrinter::AllPages);
+        QVERIFY(QFile::exists(dir.filePath("3.pdf")));
     }
 
     void aboutAndHelpPagesPrintNothing() {

@@ -1,14 +1,22 @@
 // The print preview window: one maximised, non-modal window with its ten buttons, paging and
-// zooming, printing through the print dialog to a PDF file, the page setup written back into
-// the table, and a message when a print cannot start.
+// zooming within bounds, printing through the print dialog to a PDF file, the page setup
+// written back into the table, and a message when a print cannot start, cannot finish (a full
+// disk) or the print server does not answer.
 #include "platform/sheet/sheet_preview.h"
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGraphicsItem>
 #include <QGraphicsView>
+#include <QLabel>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -48,6 +56,30 @@ QList<QRect> pagesOnScreen(pf::SheetPreview* w) {
 
 QSize viewport(pf::SheetPreview* w) {
     return w->view()->findChild<QGraphicsView*>()->viewport()->size();
+}
+
+// The label beside the buttons: page, page count and zoom.
+QString statusText(pf::SheetPreview* w) {
+    for (QLabel* label : w->findChildren<QLabel*>())
+        if (label->text().startsWith(QStringLiteral("第 "))) return label->text();
+    return {};
+}
+
+// Prints the sheet in the preview to `file` through the print dialog.
+void printToFile(pf::ScopedTestHooks& hooks, pf::SheetPreview* w, const QString& file) {
+    hooks->printDialog = [file](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        return true;
+    };
+    button(w, "打印")->click();
+}
+
+// The addition sheet's lines as pdftotext reads them, blank lines left out.
+QStringList printedLines(const QString& file) {
+    QStringList lines = pdf::text(file).split(u'\n');
+    lines.removeIf([](const QString& l) { return l.trimmed().isEmpty(); });
+    return lines;
 }
 
 }  // namespace
@@ -165,6 +197,26 @@ private slots:
                                 .arg(viewport(w).height())));
     }
 
+    // The zoom stops at 1000 % and at 10 %, where the buttons stop; the page is still drawn.
+    void zoomStaysWithinItsBounds() {
+        pf::SheetPreview* w = pf::SheetPreview::showFor(sheet_);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        for (int i = 0; i < 300 && button(w, "放大")->isEnabled(); ++i) button(w, "放大")->click();
+        QCOMPARE(statusText(w), QStringLiteral("第 1 页，共 1 页　　1000%"));
+        QVERIFY(!button(w, "放大")->isEnabled());
+        QVERIFY(button(w, "缩小")->isEnabled());
+        // A4 is 297 mm high: about 11 700 pixels at 1000 % on a 100 dpi screen.
+        const int high = pagesOnScreen(w).first().height();
+        QVERIFY2(high > 10000 && high < 20000, qPrintable(QString::number(high)));
+
+        for (int i = 0; i < 300 && button(w, "缩小")->isEnabled(); ++i) button(w, "缩小")->click();
+        QCOMPARE(statusText(w), QStringLiteral("第 1 页，共 1 页　　10%"));
+        QVERIFY(!button(w, "缩小")->isEnabled());
+        QVERIFY(button(w, "放大")->isEnabled());
+        const int low = pagesOnScreen(w).first().height();
+        QVERIFY2(qAbs(low * 100 - high) <= 200, qPrintable(QString::number(low)));
+    }
+
     void printsThroughThePrintDialogToAPdfFile() {
         const QString file = dir_.filePath("sheet.pdf");
         int asked = 0;
@@ -180,8 +232,7 @@ private slots:
         QVERIFY(messages_.isEmpty());
         QVERIFY(pdf::info(file).contains(QRegularExpression(
             "Pages:\\s+1\\n.*A4", QRegularExpression::DotMatchesEverythingOption)));
-        QStringList lines = pdf::text(file).split(u'\n');
-        lines.removeIf([](const QString& l) { return l.trimmed().isEmpty(); });
+        const QStringList lines = printedLines(file);
         QVERIFY2(lines.size() == 18, qPrintable(lines.join(u'|')));
         QCOMPARE(lines[0].simplified(), QStringLiteral("口 算 题"));
         for (int i = 1; i <= 15; ++i)
@@ -259,6 +310,93 @@ private slots:
         QVERIFY2(messages_[0].contains(file) && messages_[0].contains(QStringLiteral("没有打印")),
                  qPrintable(messages_[0]));
         QVERIFY(!QFile::exists(file));
+    }
+
+    // On a full disk Qt's PDF engine ends "successfully" with a cut file; the print fails with
+    // a message, the cut file goes, and the next print from the same preview is whole.
+    void aPrintThatFillsTheDiskFailsAndTheNextOneWorks() {
+        const QString full = dir_.filePath("full");
+        QVERIFY(QDir().mkpath(full));
+        QProcess mount;
+        mount.start("mount", {"-t", "tmpfs", "-o", "size=64k", "tmpfs", full});
+        if (!mount.waitForFinished(10000) || mount.exitCode() != 0)
+            QSKIP(qPrintable("a 64 KiB tmpfs cannot be mounted here (root needed): " +
+                             QString::fromLocal8Bit(mount.readAllStandardError())));
+        const auto unmount = qScopeGuard([&] { QProcess::execute("umount", {full}); });
+        // 8 KiB left: less than the sheet's PDF takes.
+        QFile filler(full + "/filler");
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        QCOMPARE(filler.write(QByteArray(56 * 1024, 'x')), qint64(56 * 1024));
+        filler.close();
+
+        pf::SheetPreview* w = pf::SheetPreview::showFor(sheet_);
+        const QString cut = full + "/sheet.pdf";
+        printToFile(*hooks_, w, cut);
+        QCOMPARE(messages_, QStringList{QStringLiteral("文件“%1”没有写完，打印失败。").arg(cut)});
+        QVERIFY(!QFile::exists(cut));
+
+        messages_.clear();
+        const QString whole = dir_.filePath("after-full.pdf");
+        printToFile(*hooks_, w, whole);
+        QVERIFY(messages_.isEmpty());
+        const QStringList lines = printedLines(whole);
+        QVERIFY2(lines.size() == 18, qPrintable(lines.join(u'|')));
+        QCOMPARE(lines[0].simplified(), QStringLiteral("口 算 题"));
+        QCOMPARE(lines[17].simplified(), QStringLiteral("15 ＋ 1 ＝ 30 ＋ 1 ＝"));
+    }
+
+    // A print server that takes connections but never answers (as a stopped scheduler does):
+    // the preview opens without asking it, and the print command gives up with a message in a
+    // few seconds instead of holding the window for minutes. Once the server is gone the print
+    // goes through again.
+    void aSilentPrintServerGivesAMessage() {
+        const QString socketPath = dir_.filePath("silent.sock");
+        const int silent = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        QVERIFY(silent >= 0);
+        auto closeSocket = qScopeGuard([&] { ::close(silent); });
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray encoded = QFile::encodeName(socketPath);
+        QVERIFY(std::size_t(encoded.size()) < sizeof address.sun_path);
+        std::copy(encoded.begin(), encoded.end(), address.sun_path);
+        QVERIFY(::bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0);
+        QVERIFY(::listen(silent, 16) == 0);
+        const QByteArray server = qgetenv("CUPS_SERVER");
+        qputenv("CUPS_SERVER", encoded);
+        auto restore = qScopeGuard([&] {
+            if (server.isEmpty())
+                qunsetenv("CUPS_SERVER");
+            else
+                qputenv("CUPS_SERVER", server);
+        });
+
+        // Not speed limits: each bound lies well above the time these steps take and well below
+        // the 30 s and more that libcups waits on a server that does not answer.
+        QElapsedTimer clock;
+        clock.start();
+        pf::SheetPreview* w = pf::SheetPreview::showFor(sheet_);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY2(clock.elapsed() < 15000, qPrintable(QString::number(clock.elapsed())));
+
+        int asked = 0;
+        (*hooks_)->printDialog = [&](QPrinter&) {
+            ++asked;
+            return false;
+        };
+        clock.restart();
+        button(w, "打印")->click();
+        QVERIFY2(clock.elapsed() < 15000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(messages_, QStringList{QStringLiteral("打印服务没有响应，没有打印。")});
+        QCOMPARE(asked, 0);
+
+        closeSocket.dismiss();
+        ::close(silent);
+        QFile::remove(socketPath);
+        messages_.clear();
+        const QString file = dir_.filePath("after-silence.pdf");
+        printToFile(*hooks_, w, file);
+        QVERIFY(messages_.isEmpty());
+        QCOMPARE(printedLines(file).value(0).simplified(), QStringLiteral("口 算 题"));
     }
 
     void pageSetupIsWrittenBackIntoTheTable() {

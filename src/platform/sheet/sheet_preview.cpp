@@ -21,6 +21,10 @@ namespace pf {
 namespace {
 
 constexpr double kZoomStep = 1.25;
+// Beyond these the page no longer draws (the view's sizes overflow) or shrinks to nothing.
+constexpr double kMinZoom = 0.1, kMaxZoom = 10;
+// How long the print command waits for the print server before it gives up with a message.
+constexpr int kPrintServerWaitMsec = 2000;
 
 // What the user is told when a print run fails; empty when it went through.
 QString failureText(PrintOutcome outcome, const QPrinter& printer, const QString& reason) {
@@ -80,8 +84,8 @@ SheetPreview::SheetPreview(QWidget* owner) : QWidget(owner, Qt::Window) {
     previous_ = addButton("上页", [this] { previousPage(); });
     next_ = addButton("下页", [this] { nextPage(); });
     addButton("到指定页", [this] { goToPage(); });
-    addButton("放大", [this] { zoomIn(); });
-    addButton("缩小", [this] { zoomOut(); });
+    zoomIn_ = addButton("放大", [this] { zoomIn(); });
+    zoomOut_ = addButton("缩小", [this] { zoomOut(); });
     addButton("等宽", [this] { fitWidth(); });
     addButton("等高", [this] { fitHeight(); });
     addButton("退出", [this] { close(); });
@@ -93,7 +97,8 @@ SheetPreview::SheetPreview(QWidget* owner) : QWidget(owner, Qt::Window) {
     bar->addWidget(pageLabel_);
     bar->addStretch();
 
-    view_ = new QPrintPreviewWidget(&printer_, this);
+    printer_ = makePdfPrinter();
+    view_ = new QPrintPreviewWidget(printer_.get(), this);
     connect(view_, &QPrintPreviewWidget::paintRequested, this, &SheetPreview::paintPages);
     connect(view_, &QPrintPreviewWidget::previewChanged, this, &SheetPreview::refreshControls);
 
@@ -113,7 +118,9 @@ QPushButton* SheetPreview::addButton(const char* caption, std::function<void()> 
 
 void SheetPreview::setTable(ws::SheetTable& table) {
     table_ = &table;
-    printer_.setPageLayout(pageLayoutOf(table.setup));
+    // A new table starts from the default printer and one copy.
+    choice_.reset();
+    printer_->setPageLayout(pageLayoutOf(table.setup));
 }
 
 void SheetPreview::paintPages(QPrinter* printer) {
@@ -122,34 +129,56 @@ void SheetPreview::paintPages(QPrinter* printer) {
     paintSheetPages(p, *printer, *table_);
 }
 
+SheetPreview::PrintChoice SheetPreview::choiceOf(const QPrinter& printer) {
+    return {printer.outputFormat(), printer.printerName(),   printer.outputFileName(),
+            printer.copyCount(),    printer.collateCopies(), printer.duplex(),
+            printer.colorMode(),    printer.pageOrder()};
+}
+
+void SheetPreview::applyChoice(const PrintChoice& choice, QPrinter& printer) {
+    if (choice.format == QPrinter::PdfFormat) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(choice.fileName);
+    } else {
+        printer.setPrinterName(choice.printerName);
+    }
+    printer.setCopyCount(choice.copies);
+    printer.setCollateCopies(choice.collate);
+    printer.setDuplex(choice.duplex);
+    printer.setColorMode(choice.colour);
+    printer.setPageOrder(choice.order);
+}
+
 void SheetPreview::print() {
     if (!table_) return;
-    // The dialog starts from the table's page setup, and a page range chosen there holds for
-    // this run only.
-    printer_.setPageLayout(pageLayoutOf(table_->setup));
-    printer_.setPrintRange(QPrinter::AllPages);
-    printer_.setFromTo(0, 0);
-    if (!askPrinter(printer_, this)) return;
+    // Making a printer and the print dialog ask the print server; one that takes connections
+    // but does not answer would hold the window for minutes.
+    if (!printServerAnswers(kPrintServerWaitMsec)) {
+        messageBox(QStringLiteral("打印服务没有响应，没有打印。"));
+        return;
+    }
+    // A new printer for each run: Qt's PDF engine writes nothing more once a write has failed.
+    QPrinter printer(QPrinter::HighResolution);
+    if (choice_) applyChoice(*choice_, printer);
+    // The dialog starts from the table's page setup.
+    printer.setPageLayout(pageLayoutOf(table_->setup));
+    if (!askPrinter(printer, this)) return;
+    choice_ = choiceOf(printer);
     // Qt's dialog puts the chosen printer's default paper and its smallest margins on the
     // printer; the sheet prints as the preview shows it, with the table's page setup.
-    printer_.setPageLayout(pageLayoutOf(table_->setup));
+    printer.setPageLayout(pageLayoutOf(table_->setup));
     QString reason;
-    const PrintOutcome outcome = printSheetTable(printer_, *table_, &reason);
-    printer_.setPrintRange(QPrinter::AllPages);
-    printer_.setFromTo(0, 0);
-    // The preview keeps showing the table's own page setup.
-    printer_.setPageLayout(pageLayoutOf(table_->setup));
-    view_->updatePreview();
-    if (const QString failure = failureText(outcome, printer_, reason); !failure.isEmpty())
+    const PrintOutcome outcome = printSheetTable(printer, *table_, &reason);
+    if (const QString failure = failureText(outcome, printer, reason); !failure.isEmpty())
         messageBox(failure);
 }
 
 void SheetPreview::pageSetup() {
     if (!table_) return;
-    printer_.setPageLayout(pageLayoutOf(table_->setup));
-    if (!askPageSetup(printer_, this)) return;
-    storePageLayout(printer_.pageLayout(), table_->setup);
-    printer_.setPageLayout(pageLayoutOf(table_->setup));
+    printer_->setPageLayout(pageLayoutOf(table_->setup));
+    if (!askPageSetup(*printer_, this)) return;
+    storePageLayout(printer_->pageLayout(), table_->setup);
+    printer_->setPageLayout(pageLayoutOf(table_->setup));
     view_->updatePreview();
 }
 
@@ -169,12 +198,12 @@ void SheetPreview::goToPage() {
 }
 
 void SheetPreview::zoomIn() {
-    view_->zoomIn(kZoomStep);
+    view_->setZoomFactor(std::min(view_->zoomFactor() * kZoomStep, kMaxZoom));
     refreshControls();
 }
 
 void SheetPreview::zoomOut() {
-    view_->zoomOut(kZoomStep);
+    view_->setZoomFactor(std::max(view_->zoomFactor() / kZoomStep, kMinZoom));
     refreshControls();
 }
 
@@ -196,7 +225,8 @@ void SheetPreview::fitHeight() {
     const int current = std::clamp(view_->currentPage(), 1, int(pages.size()));
     QGraphicsItem* page = pages[current - 1];
     const double scale = graphics->viewport()->height() / page->sceneBoundingRect().height();
-    view_->setZoomFactor(scale * printer_.logicalDpiY() / view_->logicalDpiY());
+    view_->setZoomFactor(
+        std::clamp(scale * printer_->logicalDpiY() / view_->logicalDpiY(), kMinZoom, kMaxZoom));
     graphics->centerOn(page);
     refreshControls();
 }
@@ -209,6 +239,8 @@ void SheetPreview::refreshControls() {
                             .arg(qRound(view_->zoomFactor() * 100)));
     previous_->setEnabled(page > 1);
     next_->setEnabled(page < count);
+    zoomIn_->setEnabled(view_->zoomFactor() < kMaxZoom);
+    zoomOut_->setEnabled(view_->zoomFactor() > kMinZoom);
 }
 
 }  // namespace pf

@@ -5,6 +5,11 @@
 //
 // There is at most one: showing the preview again brings the open window forward and draws
 // it afresh from the table.
+//
+// The preview draws on a printer of its own that never asks the print server anything, so that
+// it opens at once whatever the server does. Each print run gets a new printer, which the print
+// dialog sets up: starting from the system's default printer and one copy for a new table, and
+// from the printer, file and copies chosen last for the same table.
 #pragma once
 
 #include <QList>
@@ -12,6 +17,8 @@
 #include <QPrinter>
 #include <QWidget>
 #include <functional>
+#include <memory>
+#include <optional>
 
 #include "worksheet/sheet_table.h"
 
@@ -32,7 +39,6 @@ public:
     static SheetPreview* instance();
 
     QPrintPreviewWidget* view() const { return view_; }
-    QPrinter& printer() { return printer_; }
     const ws::SheetTable* table() const { return table_; }
 
     // The buttons' commands.
@@ -54,14 +60,31 @@ private:
     void refreshControls();
     QPushButton* addButton(const char* caption, std::function<void()> command);
 
+    // What the print dialog chose last for the table on show.
+    struct PrintChoice {
+        QPrinter::OutputFormat format = QPrinter::NativeFormat;
+        QString printerName;
+        QString fileName;
+        int copies = 1;
+        bool collate = true;
+        QPrinter::DuplexMode duplex = QPrinter::DuplexNone;
+        QPrinter::ColorMode colour = QPrinter::Color;
+        QPrinter::PageOrder order = QPrinter::FirstPageFirst;
+    };
+    static PrintChoice choiceOf(const QPrinter& printer);
+    static void applyChoice(const PrintChoice& choice, QPrinter& printer);
+
     static QPointer<SheetPreview> open_;
 
     ws::SheetTable* table_ = nullptr;
-    QPrinter printer_{QPrinter::HighResolution};
+    std::optional<PrintChoice> choice_;
+    std::unique_ptr<QPrinter> printer_;
     QPrintPreviewWidget* view_ = nullptr;
     QLabel* pageLabel_ = nullptr;
     QPushButton* previous_ = nullptr;
     QPushButton* next_ = nullptr;
+    QPushButton* zoomIn_ = nullptr;
+    QPushButton* zoomOut_ = nullptr;
     QList<QPushButton*> buttons_;
 };
 

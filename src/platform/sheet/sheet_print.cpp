@@ -2,11 +2,13 @@
 
 #include <cups/cups.h>
 
+#include <QFile>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
 #include <QString>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 
 #include "platform/sheet/sheet_render.h"
@@ -16,6 +18,20 @@ namespace pf {
 namespace {
 
 constexpr double kUnitsPerMillimetre = 10;
+
+// Qt's PDF engine reports no write error: a full disk leaves a cut file behind a true end().
+// A whole file ends with "startxref", the offset of its cross-reference table and "%%EOF".
+bool pdfFileIsWhole(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 64 || !file.seek(file.size() - 64))
+        return false;
+    const QByteArray tail = file.read(64).trimmed();
+    const qsizetype at = tail.lastIndexOf("startxref");
+    if (at < 0 || !tail.endsWith("%%EOF")) return false;
+    bool number = false;
+    const qint64 table = tail.mid(at + 9, tail.size() - at - 9 - 5).trimmed().toLongLong(&number);
+    return number && table > 0 && file.seek(table) && file.read(4) == "xref";
+}
 
 }  // namespace
 
@@ -93,6 +109,11 @@ PrintOutcome printSheetTable(QPrinter& printer, const ws::SheetTable& table, QSt
     if (!p.begin(&printer)) return PrintOutcome::CannotStart;
     paintSheetPages(p, printer, table);
     const bool ended = p.end();
+    if (printer.outputFormat() == QPrinter::PdfFormat &&
+        !pdfFileIsWhole(printer.outputFileName())) {
+        QFile::remove(printer.outputFileName());
+        return PrintOutcome::Unfinished;
+    }
     if (!ended || printer.printerState() == QPrinter::Error) return PrintOutcome::Unfinished;
     // Qt hands the pages for a printer to CUPS as it ends and does not look at the answer, so
     // a job the queue refused would pass for printed. The answer is libcups' last status.
@@ -102,6 +123,31 @@ PrintOutcome printSheetTable(QPrinter& printer, const ws::SheetTable& table, QSt
         return PrintOutcome::Refused;
     }
     return PrintOutcome::Printed;
+}
+
+std::unique_ptr<QPrinter> makePdfPrinter() {
+    // Pointed at a server that cannot be there, libcups fails at once and Qt falls back to PDF
+    // output. Its server setting is the calling thread's own and is read afresh afterwards.
+    cupsSetServer("/dev/null");
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    cupsSetServer(nullptr);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    return printer;
+}
+
+bool printServerAnswers(int msec) {
+    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                                msec, nullptr);
+    if (!http) return true;
+    // A stopped scheduler still takes connections on its socket; only a request shows whether
+    // it answers. The callback gives up when the time is out.
+    httpSetTimeout(
+        http, msec / 1000.0, [](http_t*, void*) { return 0; }, nullptr);
+    ipp_t* response = cupsDoRequest(http, ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/");
+    const bool answered = response || httpError(http) != ETIMEDOUT;
+    ippDelete(response);
+    httpClose(http);
+    return answered;
 }
 
 }  // namespace pf

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QPageLayout>
+#include <memory>
 
 #include "worksheet/sheet_table.h"
 
@@ -32,13 +33,22 @@ enum class PrintOutcome {
     Printed,
     PrinterUnusable,  // the printer is not valid
     CannotStart,      // the printer refused to begin (no such file folder, no such queue)
-    Unfinished,       // the printer reported an error while or after the pages were sent
+    Unfinished,       // the printer reported an error while or after the pages were sent, or
+                      // the PDF file is not whole (a full disk)
     Refused,          // the print system did not take the job (a queue that accepts no jobs)
 };
 
 // Prints the table on `printer` with the printer's page layout. For a refused job, `reason`
-// gets the print system's own words.
+// gets the print system's own words. A PDF file that did not come out whole is removed.
 PrintOutcome printSheetTable(QPrinter& printer, const ws::SheetTable& table,
                              QString* reason = nullptr);
+
+// A printer that prints to PDF, made without asking the print server anything: Qt's printer
+// asks CUPS for the default printer as it is made, on the calling thread, with 60 s timeouts.
+std::unique_ptr<QPrinter> makePdfPrinter();
+
+// Whether the print server answers a request within `msec` milliseconds. No server at all
+// counts as answering: asking it fails at once, and printing to a file still works.
+bool printServerAnswers(int msec);
 
 }  // namespace pf
