@@ -7,9 +7,10 @@
 // One iteration is one slide on the shown quiz window and one on the shown bare window, their
 // order swapped every iteration so that neither always runs first. The quiz slide's time runs
 // from the picture's first step to the question being shown. Counters: drift_pct, how far the
-// quiz slide overran 180 ms; max_step_ms, its longest single step; bare_ms and
-// bare_drift_pct, the same for the bare window; ratio, the quiz slides' total time over the
-// bare slides'. Run by hand, on the offscreen platform or on a real display:
+// quiz slide overran 180 ms; max_step_ms, its longest single step; bare_ms, the bare
+// window's mean slide time, and bare_drift_pct, how far it overran; ratio, the quiz slides' total
+// time over the bare slides', aimed at 1.05 at most on the offscreen platform and on X. Run by
+// hand, on the offscreen platform or on a real display:
 //   QT_QPA_PLATFORM=offscreen build/tests/bench/bench_quiz_slide
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/tests/bench/bench_quiz_slide
 #include <benchmark/benchmark.h>

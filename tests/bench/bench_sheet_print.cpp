@@ -7,7 +7,8 @@
 // Beside layout and PDF, in alternation, a bare Qt program paints the same laid-out sheet
 // into a QPdfWriter: every cell's text in its font and its rules as plain QPainter calls, and
 // the clock sheet's ten pictures as images decoded beforehand. Its time is the counter
-// bare_ms, and ratio is the program's time over it.
+// bare_ms, and ratio is the program's time over it; aim: a ratio of at most 1.5 on every
+// sheet, the clock sheet's ten faces included.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
