@@ -7,10 +7,11 @@
 // One iteration is one slide on the shown quiz window and one on the shown bare window, their
 // order swapped every iteration so that neither always runs first. The quiz slide's time runs
 // from the picture's first step to the question being shown. Counters: drift_pct, how far the
-// quiz slide overran 180 ms; max_step_ms, its longest single step; bare_ms, the bare
-// window's mean slide time, and bare_drift_pct, how far it overran; ratio, the quiz slides' total
-// time over the bare slides', aimed at 1.05 at most on the offscreen platform and on X. Run by
-// hand, on the offscreen platform or on a real display:
+// quiz slide overran 180 ms on average; max_step_ms, its longest single step; bare_drift_pct,
+// the same average for the bare window; median_ms and bare_median_ms, the middle slide times;
+// ratio, median_ms over bare_median_ms (medians, so that a stall of a busy machine in one slide
+// does not decide it), aimed at 1.05 at most on the offscreen platform and on X. Run by hand,
+// on the offscreen platform or on a real display:
 //   QT_QPA_PLATFORM=offscreen build/tests/bench/bench_quiz_slide
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/tests/bench/bench_quiz_slide
 #include <benchmark/benchmark.h>
@@ -106,6 +107,13 @@ private:
     BarePicture* picture_;
 };
 
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    const auto middle = v.begin() + std::ptrdiff_t(v.size() / 2);
+    std::nth_element(v.begin(), middle, v.end());
+    return *middle;
+}
+
 // Lets each window finish what it was asked to paint before the next slide is timed.
 void settle() {
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
@@ -123,19 +131,20 @@ void BM_SlideQuestionIn(benchmark::State& state) {
     bare.show();
     settle();
     SlideClock clock;
-    double driftSum = 0, maxStepMs = 0, quizMsSum = 0, bareMsSum = 0;
+    double driftSum = 0, maxStepMs = 0;
+    std::vector<double> quizMs, bareMs;
     bool bareFirst = false;
     for (auto _ : state) {
         if (bareFirst) {
             settle();
-            bareMsSum += bare.slide();
+            bareMs.push_back(bare.slide());
         }
         settle();
         clock.reset();
         w->SlideQuestionIn();
         if (!bareFirst) {
             settle();
-            bareMsSum += bare.slide();
+            bareMs.push_back(bare.slide());
         }
         bareFirst = !bareFirst;
         // moves[0] puts the picture at its start; moves[1..18] are the steps.
@@ -149,18 +158,20 @@ void BM_SlideQuestionIn(benchmark::State& state) {
             const qint64 end = i + 1 < clock.moves.size() ? clock.moves[i + 1] : clock.shownAt;
             maxStepMs = std::max(maxStepMs, double(end - clock.moves[i]) / 1e6);
         }
-        quizMsSum += totalMs;
+        quizMs.push_back(totalMs);
         driftSum += (totalMs - kNominalMs) / kNominalMs * 100.0;
         state.SetIterationTime(totalMs / 1000.0);
     }
     using benchmark::Counter;
     state.counters["drift_pct"] = Counter(driftSum, Counter::kAvgIterations);
     state.counters["max_step_ms"] = maxStepMs;
-    state.counters["bare_ms"] = Counter(bareMsSum, Counter::kAvgIterations);
-    state.counters["bare_drift_pct"] =
-        Counter((bareMsSum - kNominalMs * double(state.iterations())) / kNominalMs * 100.0,
-                Counter::kAvgIterations);
-    state.counters["ratio"] = bareMsSum > 0 ? quizMsSum / bareMsSum : 0;
+    double bareDriftSum = 0;
+    for (double ms : bareMs) bareDriftSum += (ms - kNominalMs) / kNominalMs * 100.0;
+    state.counters["bare_drift_pct"] = Counter(bareDriftSum, Counter::kAvgIterations);
+    const double quizMedian = median(quizMs), bareMedian = median(bareMs);
+    state.counters["median_ms"] = quizMedian;
+    state.counters["bare_median_ms"] = bareMedian;
+    state.counters["ratio"] = bareMedian > 0 ? quizMedian / bareMedian : 0;
 }
 BENCHMARK(BM_SlideQuestionIn)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 
