@@ -1,4 +1,4 @@
-#include "platform/cell_picture.h"
+#include "platform/sheet/cell_picture.h"
 
 #include <QBrush>
 #include <QImage>
@@ -9,7 +9,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/cell_alignment.h"
+#include "platform/sheet/cell_alignment.h"
 
 namespace pf {
 
