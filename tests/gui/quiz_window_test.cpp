@@ -289,6 +289,23 @@ private slots:
         QVERIFY(sounds.entries.empty());
     }
 
+    // A step repaints where the picture was and where it is now; units away from it are left
+    // alone while it slides.
+    void eachSlideStepRepaintsOnlyAroundThePicture() {
+        auto* w = openQuiz(1, true, 5000);
+        QVERIFY(w);
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+        UnitWatch slide("出题按钮"), close("关闭按钮"), choice("A");
+        w->SlideQuestionIn();
+        const auto paints = [](const UnitWatch& u) {
+            return std::count_if(u.entries.begin(), u.entries.end(),
+                                 [](const UnitWatch::Entry& e) { return e.what == 'P'; });
+        };
+        QCOMPARE(paints(slide), 18);
+        QCOMPARE(paints(close), 0);
+        QCOMPARE(paints(choice), 0);
+    }
+
     // Right, next, wrong, next, skip: the same quiz by mouse and by keys.
     void wholeAdditionQuiz_data() {
         QTest::addColumn<bool>("byKeys");

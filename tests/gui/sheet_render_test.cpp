@@ -313,6 +313,21 @@ private slots:
         QVERIFY(!ink::dark(image.pixel(195, 50)));
     }
 
+    // Drawn again after its bytes were overwritten in place, a cell shows its new picture.
+    void aPictureCellDrawsThePictureItHoldsNow() {
+        ws::SheetCell c = sample::cell(kPicture | 10, nullptr, 40);
+        c.innerMargin = 10;
+        c.content = sample::bmpOf(solid(20, 10, Qt::black));
+        ws::SheetTable t = oneCell(200, 100, c);
+        QCOMPARE(ink::box(ink::render(t)), QRect(10, 10, 180, 80));
+        const std::string white = sample::bmpOf(solid(20, 10, Qt::white));
+        QCOMPARE(white.size(), t.cells[0].content.size());
+        std::copy(white.begin(), white.end(), t.cells[0].content.begin());
+        QVERIFY(ink::box(ink::render(t)).isEmpty());
+        t.cells[0].content = sample::bmpOf(solid(20, 10, Qt::black));
+        QCOMPARE(ink::box(ink::render(t)), QRect(10, 10, 180, 80));
+    }
+
     void bytesThatAreNoPictureDrawNothing() {
         ws::SheetCell c = sample::cell(kPicture | 10, nullptr, 40);
         c.content = "BM not really a picture";

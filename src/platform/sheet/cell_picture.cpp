@@ -5,6 +5,9 @@
 #include <QPainter>
 #include <algorithm>
 #include <climits>
+#include <mutex>
+#include <string>
+#include <unordered_map>
 
 #include "platform/sheet/cell_alignment.h"
 
@@ -30,6 +33,23 @@ void drawTiled(QPainter& p, const QRectF& area, const QImage& picture, const QSi
     p.fillRect(area, brush);
 }
 
+// The picture of a cell's bytes, decoded once: a sheet is drawn many times over (each page of
+// the preview at every zoom, then on the printer), and finding bytes seen before costs a
+// fraction of decoding them again. Kept by the bytes themselves, so a cell whose picture
+// changes finds the new one. Bounded: when full it starts afresh.
+QImage decodedPicture(const std::string& bytes) {
+    constexpr std::size_t kCapacity = 16;
+    static std::mutex mutex;
+    static std::unordered_map<std::string, QImage> decoded;
+    const std::lock_guard lock(mutex);
+    if (const auto it = decoded.find(bytes); it != decoded.end()) return it->second;
+    if (decoded.size() >= kCapacity) decoded.clear();
+    QImage picture =
+        QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), int(bytes.size()));
+    decoded.emplace(bytes, picture);
+    return picture;
+}
+
 }  // namespace
 
 QSizeF ownSizeOf(const QImage& picture) {
@@ -39,8 +59,7 @@ QSizeF ownSizeOf(const QImage& picture) {
 void drawCellPicture(QPainter& p, const QRectF& inner, const ws::SheetCell& cell) {
     if (cell.content.empty() || cell.content.size() > std::size_t(INT_MAX) || inner.isEmpty())
         return;
-    const QImage picture = QImage::fromData(reinterpret_cast<const uchar*>(cell.content.data()),
-                                            int(cell.content.size()));
+    const QImage picture = decodedPicture(cell.content);
     if (picture.isNull()) return;
     const QSizeF own = ownSizeOf(picture);
 

@@ -11,17 +11,22 @@ namespace pf {
 
 namespace {
 
-// Black on white: no antialiasing, and glyphs without grey edges.
-void beginPlain(QPainter& p) {
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setRenderHint(QPainter::TextAntialiasing, false);
+// Glyphs without grey edges.
+QFont plainFont() {
+    QFont f = makeFont(kDefaultFont);
+    f.setStyleStrategy(QFont::NoAntialias);
+    return f;
 }
 
 }  // namespace
 
+// The image is kept as 32-bit RGB: Qt draws a 2-pixel outline into it about ten times as fast
+// as into 24-bit RGB, with the same pixels, and its BMP is 24-bit all the same.
 ClockPanel::ClockPanel(QWidget* parent)
-    : QWidget(parent), image_(kSide, kSide, QImage::Format_RGB888), font_(makeFont(kDefaultFont)) {
-    font_.setStyleStrategy(QFont::NoAntialias);
+    : QWidget(parent),
+      image_(kSide, kSide, QImage::Format_RGB32),
+      font_(plainFont()),
+      metrics_(font_) {
     setFixedSize(kSide, kSide);
     // The panel only serves as a drawing surface: it stays hidden when its window shows.
     hide();
@@ -29,8 +34,24 @@ ClockPanel::ClockPanel(QWidget* parent)
 }
 
 void ClockPanel::clear() {
+    finishDrawing();
     image_.fill(Qt::white);
     update();
+}
+
+QPainter& ClockPanel::painter() {
+    if (!painter_.isActive()) {
+        painter_.begin(&image_);
+        // Black on white: no antialiasing, and glyphs without grey edges.
+        painter_.setRenderHint(QPainter::Antialiasing, false);
+        painter_.setRenderHint(QPainter::TextAntialiasing, false);
+        painter_.setFont(font_);
+    }
+    return painter_;
+}
+
+void ClockPanel::finishDrawing() {
+    if (painter_.isActive()) painter_.end();
 }
 
 void ClockPanel::setPenWidth(int width) { penWidth_ = width; }
@@ -44,16 +65,14 @@ QPen ClockPanel::pen() const {
 }
 
 void ClockPanel::line(int x1, int y1, int x2, int y2) {
-    QPainter p(&image_);
-    beginPlain(p);
+    QPainter& p = painter();
     p.setPen(pen());
     p.drawLine(QPoint(x1, y1), QPoint(x2, y2));
     update();
 }
 
 void ClockPanel::ellipse(int left, int top, int right, int bottom) {
-    QPainter p(&image_);
-    beginPlain(p);
+    QPainter& p = painter();
     p.setPen(pen());
     p.setBrush(Qt::white);
     // The box's right and bottom are its outer edges, so a box of (0, 0) to (128, 128)
@@ -63,31 +82,29 @@ void ClockPanel::ellipse(int left, int top, int right, int bottom) {
 }
 
 void ClockPanel::writeText(int x, int y, const rt::Text& t) {
-    QPainter p(&image_);
-    beginPlain(p);
-    p.setFont(font_);
+    QPainter& p = painter();
     p.setPen(Qt::black);
     // Qt places text by its baseline; the panel places the top of the text box.
-    p.drawText(QPoint(x, y + QFontMetrics(font_).ascent()), qs(t));
+    p.drawText(QPoint(x, y + metrics_.ascent()), qs(t));
     update();
 }
 
-int ClockPanel::textWidth(const rt::Text& t) {
-    return QFontMetrics(font_).horizontalAdvance(qs(t));
-}
+int ClockPanel::textWidth(const rt::Text& t) { return metrics_.horizontalAdvance(qs(t)); }
 
-int ClockPanel::textHeight(const rt::Text&) { return QFontMetrics(font_).height(); }
+int ClockPanel::textHeight(const rt::Text&) { return metrics_.height(); }
 
 std::string ClockPanel::picture() {
+    finishDrawing();
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    // Qt writes an RGB888 image as a 24-bit bottom-up BMP with the 54-byte header.
+    // Qt writes an RGB32 image as a 24-bit bottom-up BMP with the 54-byte header.
     if (!image_.save(&buffer, "BMP")) return {};
     return std::string(bytes.constData(), std::size_t(bytes.size()));
 }
 
 void ClockPanel::paintEvent(QPaintEvent*) {
+    finishDrawing();
     QPainter p(this);
     p.drawImage(0, 0, image_);
 }

@@ -2,12 +2,18 @@
 // its drawing while the panel is hidden, and hands it over as a 24-bit BMP file. Lines, outlines
 // and text are drawn without antialiasing, so the picture is black on white.
 //
+// One painter serves every drawing step from one clear to the next: a face is some seventy
+// steps, and opening a painter for each would cost more than most of them. Clearing the panel,
+// taking its picture and painting it on screen end that painter first.
+//
 // It does not draw a clock itself: the clock routines draw through its ws::ClockCanvas face.
 #pragma once
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 #include <QPen>
 #include <QWidget>
 
@@ -40,9 +46,13 @@ protected:
 
 private:
     QPen pen() const;
+    QPainter& painter();
+    void finishDrawing();
 
     QImage image_;
+    QPainter painter_;  // open while steps are being drawn
     QFont font_;
+    QFontMetrics metrics_;
     QColor penColour_ = Qt::black;
     int penWidth_ = 1;
 };

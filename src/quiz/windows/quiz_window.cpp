@@ -86,9 +86,12 @@ void QuizWindow::SlideQuestionIn() {
     question_->hide();
     slide_->move(kSlideLeft, kSlideStart);
     // The pauses hold the GUI thread: input made meanwhile waits for the new question.
+    // Each step repaints only where the picture was and is now: a whole-window repaint would
+    // stretch every step well past its pause.
     for (int step = 0; step < kSlideSteps; ++step) {
+        const QRect before = slide_->geometry();
         slide_->move(slide_->x(), slide_->y() - kSlideStep);
-        repaint();
+        slide_->parentWidget()->repaint(before.united(slide_->geometry()));
         QThread::msleep(kSlidePauseMs);
     }
     MakeQuizQuestion(quizKind);
