@@ -1,6 +1,9 @@
 #include "platform/window.h"
 
+#include <xcb/xcb.h>
+
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
@@ -120,6 +123,29 @@ void addSystemMenu(QWidget* window) {
     const bool visible = window->isVisible();
     window->setWindowFlag(Qt::WindowSystemMenuHint, true);
     if (visible) window->show();
+}
+
+namespace {
+
+// The connection to the X server, or nullptr on another platform (offscreen among them).
+xcb_connection_t* xcbConnection() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+}  // namespace
+
+void activateNow(QWidget* window) {
+    window->activateWindow();
+    xcb_connection_t* connection = xcbConnection();
+    const WId id = window->internalWinId();
+    if (!connection || !id || !window->isVisible() || window->isMinimized()) return;
+    // A window that is not mapped yet cannot take the focus; that error is of no interest.
+    const xcb_void_cookie_t cookie = xcb_set_input_focus_checked(
+        connection, XCB_INPUT_FOCUS_PARENT, static_cast<xcb_window_t>(id), XCB_CURRENT_TIME);
+    xcb_discard_reply(connection, cookie.sequence);
+    xcb_flush(connection);
 }
 
 }  // namespace pf

@@ -44,7 +44,9 @@ private:
 void closeWindow(QWidget* window);
 bool isClosing(const QWidget* window);
 
-// False while a modal window disables the window: it then takes no mouse or keyboard input.
+// False while a modal window disables the window: it then takes no mouse or keyboard input,
+// refuses the desktop's close request, and when it is made the active window (a click, the
+// taskbar), the modal window comes forward over it and stays the active one.
 bool windowEnabled(const QWidget* window);
 void setWindowEnabled(QWidget* window, bool enabled);
 
