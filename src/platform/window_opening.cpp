@@ -196,6 +196,11 @@ void closeWindow(QWidget* window) {
 
 bool isClosing(const QWidget* window) { return window && window->property(kClosing).toBool(); }
 
+bool anyWindowOpen() {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), isOpenTopLevel);
+}
+
 bool windowEnabled(const QWidget* window) { return !InputBlocker::instance().blocks(window); }
 
 void setWindowEnabled(QWidget* window, bool enabled) {

@@ -1,4 +1,5 @@
-// Every way out of the program ends the message loop with code 0 and frees the globals once.
+// Every way out of the program ends the message loop with code 0 and frees the globals once,
+// and the loop goes on while a window of the program is left.
 #include "app/globals.h"
 #include "desktop_close.h"
 #include "gui_support.h"
@@ -39,6 +40,29 @@ private slots:
     void lastWindowClosed() {
         runAndCheck([](app::MainWindow* w) { w->close(); });
     }
+    void desktopClosesTheLastWindow() {
+        runAndCheck([](app::MainWindow* w) { sendDesktopClose(w); });
+    }
+
+    // The launcher from the page menu leaves the main window usable: the desktop's close
+    // request closes the main window, the program goes on with the launcher, and ends when
+    // Esc closes that, its last window.
+    void theLauncherOutlivesTheMainWindow() {
+        bool mainClosed = false, launcherLeft = false;
+        runAndCheck([&](app::MainWindow* w) {
+            w->menuItem(u8("星答乐园(&B)"))->trigger();
+            sendDesktopClose(w);
+            QTimer::singleShot(200, w, [&, w] {
+                mainClosed = !w->isVisible();
+                QWidget* launcher = quiz::quizLauncher();
+                launcherLeft = launcher && launcher->isVisible();
+                if (launcher) QTest::keyClick(launcher, Qt::Key_Escape);
+            });
+        });
+        QVERIFY(mainClosed);
+        QVERIFY(launcherLeft);
+    }
+
     // The launcher from 标签23 holds the main window: the desktop's close request leaves it
     // open, and once the launcher has closed the main window's close button ends the program.
     void aHeldMainWindowRefusesTheDesktopsClose() {
