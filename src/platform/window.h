@@ -39,4 +39,8 @@ void activateNow(QWidget* window);
 // Gives a borderless window the system menu (the window manager's menu of the window).
 void addSystemMenu(QWidget* window);
 
+// Sets the window's caption, the text of its taskbar button. An empty caption stays empty on
+// the window system too, where Qt would show the program's name instead.
+void setCaption(QWidget* window, const QString& caption);
+
 }  // namespace pf

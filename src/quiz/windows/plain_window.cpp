@@ -17,7 +17,7 @@ constexpr int kHeight = 492;
 PlainWindow::PlainWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       menu_(new QMenu(QStringLiteral("菜单"), this)) {
-    setWindowTitle(QString());
+    pf::setCaption(this, QString());
     setFixedSize(kWidth, kHeight);
     pf::centreOnScreen(this);
 
