@@ -8,9 +8,9 @@
 #include <string>
 
 #include "platform/choice_button.h"
-#include "platform/clock_panel.h"
+#include "platform/sheet/clock_panel.h"
 #include "platform/framed_panel.h"
-#include "platform/sheet_grid.h"
+#include "platform/sheet/sheet_grid.h"
 #include "platform/units.h"
 #include "runtime/fatal.h"
 

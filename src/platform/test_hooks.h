@@ -10,7 +10,7 @@
 #include <functional>
 #include <optional>
 
-#include "platform/sound.h"
+#include "platform/sound/sound.h"
 
 class QMenu;
 class QPrinter;

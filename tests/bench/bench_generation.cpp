@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "worksheet/sheet_road.h"
+#include "worksheet/make_sheet.h"
 #include "worksheet/sheet_text.h"
 
 namespace {

@@ -13,12 +13,12 @@
 #include <QTemporaryDir>
 #include <vector>
 
-#include "platform/clock_panel.h"
+#include "platform/sheet/clock_panel.h"
 #include "platform/fonts.h"
-#include "platform/sheet_preview.h"
-#include "platform/sheet_print.h"
+#include "platform/sheet/sheet_preview.h"
+#include "platform/sheet/sheet_print.h"
 #include "worksheet/sheet_layout.h"
-#include "worksheet/sheet_road.h"
+#include "worksheet/make_sheet.h"
 
 namespace {
 

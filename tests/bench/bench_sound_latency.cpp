@@ -19,8 +19,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/sound.h"
-#include "platform/sound_player.h"
+#include "platform/sound/sound.h"
+#include "platform/sound/sound_player.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/sound.h"
-#include "platform/sound_player.h"
+#include "platform/sound/sound.h"
+#include "platform/sound/sound_player.h"
 
 namespace {
 

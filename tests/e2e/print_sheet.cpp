@@ -9,8 +9,8 @@
 #include <cstdio>
 
 #include "platform/fonts.h"
-#include "platform/sheet_preview.h"
-#include "platform/sheet_print.h"
+#include "platform/sheet/sheet_preview.h"
+#include "platform/sheet/sheet_print.h"
 #include "sample_sheets.h"
 
 int main(int argc, char** argv) {

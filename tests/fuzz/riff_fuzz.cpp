@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/clip_mixer.h"
-#include "platform/riff.h"
+#include "platform/sound/clip_mixer.h"
+#include "platform/sound/riff.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::optional<pf::WaveData> wave = pf::readWave({data, size});

@@ -9,7 +9,7 @@
 
 #include "runtime/number.h"
 #include "runtime/random.h"
-#include "worksheet/sheet_road.h"
+#include "worksheet/make_sheet.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;

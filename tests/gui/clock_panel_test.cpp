@@ -1,6 +1,6 @@
 // The clock draw panel: its BMP picture, and lines, ellipses and text drawn where asked,
 // black on white.
-#include "platform/clock_panel.h"
+#include "platform/sheet/clock_panel.h"
 
 #include <QApplication>
 #include <QTest>

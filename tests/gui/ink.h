@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QRect>
 
-#include "platform/sheet_render.h"
+#include "platform/sheet/sheet_render.h"
 
 namespace ink {
 

@@ -1,7 +1,7 @@
 // The print preview window: one maximised, non-modal window with its ten buttons, paging and
 // zooming, printing through the print dialog to a PDF file, the page setup written back into
 // the table, and a message when a print cannot start.
-#include "platform/sheet_preview.h"
+#include "platform/sheet/sheet_preview.h"
 
 #include <QApplication>
 #include <QGraphicsItem>

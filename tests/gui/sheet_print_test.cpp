@@ -1,6 +1,6 @@
 // Putting sheets on paper: the page setup as a page layout and back, the zoom, where pages
 // break, and whole sheets printed to PDF files read back with poppler's tools.
-#include "platform/sheet_print.h"
+#include "platform/sheet/sheet_print.h"
 
 #include <QApplication>
 #include <QPageSize>
@@ -12,7 +12,7 @@
 
 #include "pdf_tools.h"
 #include "platform/fonts.h"
-#include "platform/sheet_render.h"
+#include "platform/sheet/sheet_render.h"
 #include "sample_sheets.h"
 
 Q_DECLARE_METATYPE(ws::SheetTable)

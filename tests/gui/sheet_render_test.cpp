@@ -1,7 +1,7 @@
 // The sheet renderer, read back from rendered pixels at one pixel per 0.1 mm: where texts and
 // pictures land in their cells, the byte grid of the column sums, faces and font heights,
 // colours, merged ranges, and rules only where asked for.
-#include "platform/sheet_render.h"
+#include "platform/sheet/sheet_render.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "ink.h"
-#include "platform/cell_text.h"
+#include "platform/sheet/cell_text.h"
 #include "platform/fonts.h"
 #include "sample_sheets.h"
 

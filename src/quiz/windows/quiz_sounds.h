@@ -1,7 +1,7 @@
 // The quiz game's five sound clips, by role, loaded from the resources once.
 #pragma once
 
-#include "platform/sound.h"
+#include "platform/sound/sound.h"
 
 namespace quiz {
 

@@ -1,6 +1,6 @@
 // The mixer: 8-bit and 16-bit clips made mono, brought to the output rate, summed and clipped,
 // and each clip ending on its own while the others go on.
-#include "platform/clip_mixer.h"
+#include "platform/sound/clip_mixer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The WAVE chunk walk: what it finds in good clips, whatever other chunks stand around them,
 // and that it refuses short, malformed and lying clips without reading past their end.
-#include "platform/riff.h"
+#include "platform/sound/riff.h"
 
 #include <gtest/gtest.h>
 

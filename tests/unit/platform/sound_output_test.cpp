@@ -11,8 +11,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/sound.h"
-#include "platform/sound_player.h"
+#include "platform/sound/sound.h"
+#include "platform/sound/sound_player.h"
 #include "platform/test_hooks.h"
 
 namespace {

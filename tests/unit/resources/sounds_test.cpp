@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/riff.h"
+#include "platform/sound/riff.h"
 
 namespace {
 

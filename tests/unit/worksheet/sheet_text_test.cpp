@@ -15,7 +15,7 @@
 #include "test_support.h"
 #include "worksheet/generation.h"
 #include "worksheet/sheet_order.h"
-#include "worksheet/sheet_road.h"
+#include "worksheet/make_sheet.h"
 
 namespace {
 

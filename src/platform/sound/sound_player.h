@@ -12,7 +12,7 @@
 
 #include <cstddef>
 
-#include "platform/clip_mixer.h"
+#include "platform/sound/clip_mixer.h"
 
 namespace pf {
 

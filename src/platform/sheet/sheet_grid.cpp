@@ -1,6 +1,6 @@
-#include "platform/sheet_grid.h"
+#include "platform/sheet/sheet_grid.h"
 
-#include "platform/sheet_preview.h"
+#include "platform/sheet/sheet_preview.h"
 #include "runtime/fatal.h"
 
 namespace pf {

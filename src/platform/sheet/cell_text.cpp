@@ -1,4 +1,4 @@
-#include "platform/cell_text.h"
+#include "platform/sheet/cell_text.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/cell_alignment.h"
+#include "platform/sheet/cell_alignment.h"
 #include "platform/fonts.h"
 #include "platform/qtext.h"
 

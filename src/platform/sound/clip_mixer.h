@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/riff.h"
+#include "platform/sound/riff.h"
 
 namespace pf {
 

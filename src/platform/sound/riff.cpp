@@ -1,4 +1,4 @@
-#include "platform/riff.h"
+#include "platform/sound/riff.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "platform/sound_player.h"
+#include "platform/sound/sound_player.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>

@@ -1,4 +1,4 @@
-#include "worksheet/sheet_road.h"
+#include "worksheet/make_sheet.h"
 
 #include "worksheet/generation.h"
 #include "worksheet/sheet_order.h"

@@ -1,4 +1,4 @@
-#include "platform/cell_picture.h"
+#include "platform/sheet/cell_picture.h"
 
 #include <QBrush>
 #include <QImage>
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "platform/cell_alignment.h"
+#include "platform/sheet/cell_alignment.h"
 
 namespace pf {
 

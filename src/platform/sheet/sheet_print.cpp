@@ -1,4 +1,4 @@
-#include "platform/sheet_print.h"
+#include "platform/sheet/sheet_print.h"
 
 #include <cups/cups.h>
 
@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/sheet_render.h"
+#include "platform/sheet/sheet_render.h"
 
 namespace pf {
 

@@ -1,10 +1,10 @@
-#include "platform/sound.h"
+#include "platform/sound/sound.h"
 
 #include <QCoreApplication>
 #include <QFile>
 
-#include "platform/riff.h"
-#include "platform/sound_player.h"
+#include "platform/sound/riff.h"
+#include "platform/sound/sound_player.h"
 #include "platform/test_hooks.h"
 
 namespace pf {

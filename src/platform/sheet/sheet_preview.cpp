@@ -1,4 +1,4 @@
-#include "platform/sheet_preview.h"
+#include "platform/sheet/sheet_preview.h"
 
 #include <QGraphicsItem>
 #include <QGraphicsView>
@@ -13,8 +13,8 @@
 #include <algorithm>
 
 #include "platform/dialogs.h"
-#include "platform/print_dialogs.h"
-#include "platform/sheet_print.h"
+#include "platform/sheet/print_dialogs.h"
+#include "platform/sheet/sheet_print.h"
 
 namespace pf {
 

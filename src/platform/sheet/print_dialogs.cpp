@@ -1,4 +1,4 @@
-#include "platform/print_dialogs.h"
+#include "platform/sheet/print_dialogs.h"
 
 #include <QInputDialog>
 #include <QPageSetupDialog>

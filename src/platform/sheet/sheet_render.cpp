@@ -1,10 +1,10 @@
-#include "platform/sheet_render.h"
+#include "platform/sheet/sheet_render.h"
 
 #include <QPainter>
 #include <algorithm>
 
-#include "platform/cell_picture.h"
-#include "platform/cell_text.h"
+#include "platform/sheet/cell_picture.h"
+#include "platform/sheet/cell_text.h"
 
 namespace pf {
 

@@ -1,4 +1,4 @@
-#include "platform/clock_panel.h"
+#include "platform/sheet/clock_panel.h"
 
 #include <QBuffer>
 #include <QFontMetrics>
