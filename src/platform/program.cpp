@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTimer>
 #include <QToolTip>
 #include <cstdio>
+
+#include "platform/window_opening.h"
 
 namespace pf {
 
@@ -12,6 +15,31 @@ namespace {
 std::function<void()> cleanupRoutine;
 bool cleanupDone = false;
 bool exitRequested = false;
+
+// Ends the message loop once no window of the program is open, looked at each time a window
+// has hidden and the running handler has returned (a window that hides only to show again,
+// as a change of its window flags does, has not closed).
+class LastWindowWatch : public QObject {
+public:
+    LastWindowWatch() { qApp->installEventFilter(this); }
+    ~LastWindowWatch() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* e) override {
+        if (e->type() == QEvent::Hide && !e->spontaneous() && receiver->isWidgetType() &&
+            static_cast<QWidget*>(receiver)->isWindow() && !checkPending_) {
+            checkPending_ = true;
+            QTimer::singleShot(0, this, [this] {
+                checkPending_ = false;
+                if (!anyWindowOpen()) QCoreApplication::exit(0);
+            });
+        }
+        return false;
+    }
+
+private:
+    bool checkPending_ = false;
+};
 }  // namespace
 
 void registerCleanup(std::function<void()> cleanup) {
@@ -26,7 +54,13 @@ void runCleanupOnce() {
 }
 
 int runMessageLoop() {
-    const int code = exitRequested ? 0 : QApplication::exec();
+    int code = 0;
+    if (!exitRequested) {
+        // Qt's own rule sees only windows closed through Qt, not those of closeWindow.
+        QApplication::setQuitOnLastWindowClosed(false);
+        LastWindowWatch watch;
+        code = QApplication::exec();
+    }
     runCleanupOnce();
     std::fflush(nullptr);
     return code;

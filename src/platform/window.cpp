@@ -1,10 +1,15 @@
 #include "platform/window.h"
 
+#include <xcb/xcb.h>
+
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
 #include <QWindow>
+#include <cstdlib>
+#include <cstring>
 
 namespace pf {
 
@@ -120,6 +125,78 @@ void addSystemMenu(QWidget* window) {
     const bool visible = window->isVisible();
     window->setWindowFlag(Qt::WindowSystemMenuHint, true);
     if (visible) window->show();
+}
+
+namespace {
+
+// The connection to the X server, or nullptr on another platform (offscreen among them).
+xcb_connection_t* xcbConnection() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return atom;
+}
+
+// Qt writes the program's name as the X title of a window whose title is empty. Writes the
+// empty title over it: the legacy name and the UTF-8 one that taskbars show.
+void clearX11Title(const QWidget* window) {
+    xcb_connection_t* connection = xcbConnection();
+    const WId id = window->internalWinId();
+    if (!connection || !id) return;
+    static const xcb_atom_t netWmName = internAtom(connection, "_NET_WM_NAME");
+    static const xcb_atom_t utf8 = internAtom(connection, "UTF8_STRING");
+    const auto xid = static_cast<xcb_window_t>(id);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xid, XCB_ATOM_WM_NAME, XCB_ATOM_STRING,
+                        8, 0, nullptr);
+    if (netWmName != XCB_ATOM_NONE && utf8 != XCB_ATOM_NONE)
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xid, netWmName, utf8, 8, 0, nullptr);
+    xcb_flush(connection);
+}
+
+// Keeps an empty title empty: the native window is created before the window shows (the
+// show event comes before it is mapped), and Qt writes the title again on every change.
+class EmptyTitleKeeper : public QObject {
+public:
+    explicit EmptyTitleKeeper(QWidget* window) : QObject(window) {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* e) override {
+        const QEvent::Type type = e->type();
+        if (type == QEvent::Show || type == QEvent::WindowTitleChange ||
+            type == QEvent::WinIdChange) {
+            auto* window = static_cast<QWidget*>(receiver);
+            if (window->windowTitle().isEmpty()) clearX11Title(window);
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void activateNow(QWidget* window) {
+    window->activateWindow();
+    xcb_connection_t* connection = xcbConnection();
+    const WId id = window->internalWinId();
+    if (!connection || !id || !window->isVisible() || window->isMinimized()) return;
+    // A window that is not mapped yet cannot take the focus; that error is of no interest.
+    const xcb_void_cookie_t cookie = xcb_set_input_focus_checked(
+        connection, XCB_INPUT_FOCUS_PARENT, static_cast<xcb_window_t>(id), XCB_CURRENT_TIME);
+    xcb_discard_reply(connection, cookie.sequence);
+    xcb_flush(connection);
+}
+
+void setCaption(QWidget* window, const QString& caption) {
+    window->setWindowTitle(caption);
+    if (caption.isEmpty()) new EmptyTitleKeeper(window);
 }
 
 }  // namespace pf

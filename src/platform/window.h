@@ -31,7 +31,16 @@ bool captionDragActive();
 
 void minimise(QWidget* window);
 
+// Makes the window the active one. Where no window manager hands out the focus, Qt asks the X
+// server with the time of the program's last input, and the server refuses when another
+// program moved the focus since: the focus is then set at the server's present time.
+void activateNow(QWidget* window);
+
 // Gives a borderless window the system menu (the window manager's menu of the window).
 void addSystemMenu(QWidget* window);
+
+// Sets the window's caption, the text of its taskbar button. An empty caption stays empty on
+// the window system too, where Qt would show the program's name instead.
+void setCaption(QWidget* window, const QString& caption);
 
 }  // namespace pf

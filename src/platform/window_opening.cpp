@@ -4,10 +4,13 @@
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QThread>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <utility>
 #include <vector>
+
+#include "platform/window.h"
 
 namespace pf {
 
@@ -21,6 +24,8 @@ struct ModalRun {
     QEventLoop* loop;
 };
 std::vector<ModalRun> modalRuns;
+
+QWidget* innermostModal();
 
 // Holds back the input of disabled windows. Their widgets stay enabled, so nothing greys out.
 class InputBlocker : public QObject {
@@ -46,14 +51,37 @@ public:
 
 protected:
     bool eventFilter(QObject* receiver, QEvent* e) override {
-        if (disabled_.empty() || !receiver->isWidgetType() || !isInput(e)) return false;
-        if (!blocks(static_cast<QWidget*>(receiver)->window())) return false;
-        // Claimed, so that the key cannot trigger a shortcut of the window instead.
-        if (e->type() == QEvent::ShortcutOverride) e->accept();
-        return true;
+        if (disabled_.empty() || !receiver->isWidgetType()) return false;
+        auto* widget = static_cast<QWidget*>(receiver);
+        if (!blocks(widget->window())) return false;
+        switch (e->type()) {
+            case QEvent::WindowActivate:
+                // A click, the taskbar or the window manager made it the active window: the
+                // keyboard goes back to the modal window, which comes forward over it.
+                if (widget->isWindow()) handBackActivation();
+                return false;
+            case QEvent::Close:
+                // The desktop's close request (the window manager's close, Alt+F4) is
+                // refused, as the window takes no input.
+                if (!e->spontaneous()) return false;
+                e->ignore();
+                return true;
+            case QEvent::ShortcutOverride:
+                // Claimed, so that the key cannot trigger a shortcut of the window instead.
+                e->accept();
+                return true;
+            default:
+                return isInput(e);
+        }
     }
 
 private:
+    void handBackActivation() {
+        QTimer::singleShot(0, this, [] {
+            if (QWidget* modal = innermostModal()) bringForward(modal);
+        });
+    }
+
     static bool isInput(QEvent* e) {
         switch (e->type()) {
             case QEvent::MouseButtonPress:
@@ -63,7 +91,6 @@ private:
             case QEvent::Wheel:
             case QEvent::KeyPress:
             case QEvent::KeyRelease:
-            case QEvent::ShortcutOverride:
             case QEvent::InputMethod:
             case QEvent::ContextMenu:
             case QEvent::Enter:
@@ -79,8 +106,6 @@ private:
             case QEvent::DragMove:
             case QEvent::Drop:
                 return true;
-            case QEvent::Close:  // the window manager's close button counts as input
-                return e->spontaneous();
             default:
                 return false;
         }
@@ -171,6 +196,11 @@ void closeWindow(QWidget* window) {
 
 bool isClosing(const QWidget* window) { return window && window->property(kClosing).toBool(); }
 
+bool anyWindowOpen() {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), isOpenTopLevel);
+}
+
 bool windowEnabled(const QWidget* window) { return !InputBlocker::instance().blocks(window); }
 
 void setWindowEnabled(QWidget* window, bool enabled) {
@@ -183,12 +213,11 @@ void bringForward(QWidget* window) {
         window->show();
     }
     window->raise();
-    window->activateWindow();
-    if (windowEnabled(window)) return;
-    if (QWidget* modal = innermostModal(); modal && modal != window) {
-        modal->raise();
-        modal->activateWindow();
+    if (windowEnabled(window)) {
+        activateNow(window);
+        return;
     }
+    if (QWidget* modal = innermostModal(); modal && modal != window) bringForward(modal);
 }
 
 void showOnScreen(QWidget* window) {

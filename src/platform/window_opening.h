@@ -9,7 +9,8 @@
 // application modality is not used: under it, such a later window would take no input.
 //
 // Closing marks a window as closing, takes it off the screen and destroys it once the handler
-// that is running has returned.
+// that is running has returned. The message loop ends when no window is left open
+// (runMessageLoop, program.h).
 #pragma once
 
 #include <QPointer>
@@ -44,7 +45,12 @@ private:
 void closeWindow(QWidget* window);
 bool isClosing(const QWidget* window);
 
-// False while a modal window disables the window: it then takes no mouse or keyboard input.
+// True while a window of the program is open: shown (minimised or not) and not being closed.
+bool anyWindowOpen();
+
+// False while a modal window disables the window: it then takes no mouse or keyboard input,
+// refuses the desktop's close request, and when it is made the active window (a click, the
+// taskbar), the modal window comes forward over it and stays the active one.
 bool windowEnabled(const QWidget* window);
 void setWindowEnabled(QWidget* window, bool enabled);
 

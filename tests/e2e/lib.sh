@@ -1,5 +1,5 @@
-# Shared steps of the end-to-end runs: a private Xvfb display, CUPS scheduler and PulseAudio
-# server, each ended when the script ends.
+# Shared steps of the end-to-end runs: a private Xvfb display, window manager, CUPS scheduler
+# and PulseAudio server, each ended when the script ends.
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # Runs a command when the script ends, after those registered before it.
@@ -35,6 +35,56 @@ wait_window() {
     sleep 0.1
   done
   return 1
+}
+
+# Starts the program PROGRAM with a new temporary folder ($scratch, removed when the script
+# ends) as its home, and waits until its main window is on the screen: sets APP_PID, and main
+# to the main window's id.
+start_program() {
+  scratch=$(mktemp -d)
+  on_exit "rm -rf '$scratch'"
+  HOME="$scratch" XDG_RUNTIME_DIR="$scratch" "$1" &
+  APP_PID=$!
+  main=$(wait_window "练卷宝") || fail "the main window did not appear"
+  sleep 0.5
+}
+
+# The visible windows of the program APP_PID of the quiz's size (656 x 492: the launcher and
+# the quiz window), newest last.
+quiz_windows() {
+  local id
+  for id in $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null); do
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    [ "$WIDTH" = 656 ] && [ "$HEIGHT" = 492 ] && echo "$id"
+  done
+}
+# Waits until N windows of the quiz's size are on the screen; else a screenshot of the screen
+# is taken with the grab tool $grab into the folder $out, and the script fails.
+wait_quiz_windows() {
+  for _ in $(seq 1 100); do
+    [ "$(quiz_windows | wc -l)" -eq "$1" ] && return 0
+    sleep 0.1
+  done
+  "$grab" "$out/e2e-quiz-failed.png"
+  fail "waited for $1 quiz windows, saw $(quiz_windows | wc -l)"
+}
+
+# A window manager (openbox, with its stock settings: click to focus, Alt+Tab) on the private
+# display, ended by its process id when the script ends. Its home and settings folders are
+# in a new temporary folder, so no user's settings reach it.
+start_wm() {
+  command -v openbox >/dev/null || fail "openbox is needed (package openbox)"
+  WM_DIR=$(mktemp -d)
+  HOME="$WM_DIR" XDG_CONFIG_HOME="$WM_DIR/config" XDG_CACHE_HOME="$WM_DIR/cache" \
+      openbox --sm-disable >"$WM_DIR/openbox.log" 2>&1 &
+  WM_PID=$!
+  on_exit "kill $WM_PID 2>/dev/null; wait $WM_PID 2>/dev/null; rm -rf '$WM_DIR'"
+  for _ in $(seq 1 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    kill -0 "$WM_PID" 2>/dev/null || { cat "$WM_DIR/openbox.log" >&2; fail "openbox ended"; }
+    sleep 0.1
+  done
+  fail "openbox did not start"
 }
 
 # A private CUPS scheduler with a PDF queue, for printing tests: its own ServerRoot, ServerBin,

@@ -9,33 +9,10 @@ app="$1"; grab="$2"; out="$3"
 . "$(dirname "$0")/lib.sh"
 start_xvfb
 start_pulse
-scratch=$(mktemp -d)
-on_exit "rm -rf '$scratch'"
-
-HOME="$scratch" XDG_RUNTIME_DIR="$scratch" "$app" &
-APP_PID=$!
-main=$(wait_window "练卷宝") || fail "the main window did not appear"
-sleep 0.5
+start_program "$app"
 eval "$(xdotool getwindowgeometry --shell "$main")"
 MX=$X; MY=$Y
 
-# The program's visible windows of the quiz's size (656 x 492), newest last.
-quiz_windows() {
-  local id
-  for id in $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null); do
-    eval "$(xdotool getwindowgeometry --shell "$id")"
-    [ "$WIDTH" = 656 ] && [ "$HEIGHT" = 492 ] && echo "$id"
-  done
-}
-# Waits until N windows of the quiz's size are on the screen.
-wait_quiz_windows() {
-  for _ in $(seq 1 100); do
-    [ "$(quiz_windows | wc -l)" -eq "$1" ] && return 0
-    sleep 0.1
-  done
-  "$grab" "$out/e2e-quiz-failed.png"
-  fail "waited for $1 quiz windows, saw $(quiz_windows | wc -l)"
-}
 # Records the sink while COMMAND runs and for SECONDS after; sets ms to the milliseconds heard.
 heard_during() {
   local seconds="$1"; shift

@@ -12,6 +12,8 @@
 #include <functional>
 #include <vector>
 
+#include "desktop_close.h"
+
 namespace {
 
 // A window with one button, counting its clicks and the keys that reach it.
@@ -71,6 +73,17 @@ bool takesKey(TestWindow* w) {
     QTest::keyClick(w, Qt::Key_Q);
     return w->keys == before + 1;
 }
+
+// The object names of the windows that come forward, in turn.
+struct RaiseLog : QObject {
+    std::vector<QString> raised;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::ZOrderChange && o->isWidgetType() &&
+            static_cast<QWidget*>(o)->isWindow())
+            raised.push_back(o->objectName());
+        return false;
+    }
+};
 
 void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
@@ -231,17 +244,8 @@ private slots:
     void aDisabledWindowComesForwardBeneathItsModalWindow() {
         Kind open("open"), modal("modal");
         open.slot.open(false);
-        std::vector<QString> raised;
-        struct ZOrderLog : QObject {
-            std::vector<QString>* log;
-            bool eventFilter(QObject* o, QEvent* e) override {
-                if (e->type() == QEvent::ZOrderChange && o->isWidgetType() &&
-                    static_cast<QWidget*>(o)->isWindow())
-                    log->push_back(o->objectName());
-                return false;
-            }
-        } zlog;
-        zlog.log = &raised;
+        RaiseLog zlog;
+        const std::vector<QString>& raised = zlog.raised;
         bool modalActiveBefore = false, modalActive = false;
         QVERIFY(openModalAndRun(modal, [&](TestWindow* m) {
             modalActiveBefore =
@@ -256,6 +260,63 @@ private slots:
         QVERIFY(!raised.empty());
         QCOMPARE(raised.front(), QStringLiteral("open"));
         QCOMPARE(raised.back(), QStringLiteral("modal"));
+    }
+
+    // A click on a disabled window, a taskbar or the window manager makes it the active window;
+    // the modal window takes the activation back and comes forward, and keys reach it.
+    void aDisabledWindowMadeActiveHandsTheActivationBack() {
+        Kind open("open"), modal("modal");
+        open.slot.open(false);
+        struct ActivationLog : QObject {
+            QWidget* watched = nullptr;
+            bool activated = false;
+            bool eventFilter(QObject* o, QEvent* e) override {
+                if (o == watched && e->type() == QEvent::WindowActivate) activated = true;
+                return false;
+            }
+        } activations;
+        RaiseLog zlog;
+        bool modalActiveBefore = false, openWasActive = false, modalActiveAgain = false,
+             keyReachedModal = false;
+        QVERIFY(openModalAndRun(modal, [&](TestWindow* m) {
+            modalActiveBefore =
+                QTest::qWaitFor([&] { return QApplication::activeWindow() == m; }, 2000);
+            activations.watched = open.window();
+            qApp->installEventFilter(&activations);
+            qApp->installEventFilter(&zlog);
+            open.window()->activateWindow();
+            openWasActive = QTest::qWaitFor([&] { return activations.activated; }, 2000);
+            modalActiveAgain = QTest::qWaitFor(
+                [&] { return QApplication::activeWindow() == m && !zlog.raised.empty(); }, 2000);
+            qApp->removeEventFilter(&zlog);
+            qApp->removeEventFilter(&activations);
+            const int keysBefore = m->keys;
+            QTest::keyClick(QApplication::activeWindow(), Qt::Key_Q);
+            keyReachedModal = m->keys == keysBefore + 1;
+        }));
+        QVERIFY(modalActiveBefore);
+        QVERIFY(openWasActive);
+        QVERIFY(modalActiveAgain);
+        QCOMPARE(zlog.raised.back(), QStringLiteral("modal"));
+        QVERIFY(keyReachedModal);
+    }
+
+    // The desktop's close request (its close button, Alt+F4) is refused by a disabled window
+    // and closes it once the modal window has gone.
+    void aDisabledWindowRefusesTheDesktopsClose() {
+        Kind open("open"), modal("modal");
+        open.slot.open(false);
+        bool openDuringModal = false, modalDuringModal = false;
+        QVERIFY(openModalAndRun(modal, [&](TestWindow* m) {
+            sendDesktopClose(open.window());
+            flushDeletes();
+            openDuringModal = open.window() && open.window()->isVisible();
+            modalDuringModal = m->isVisible();
+        }));
+        QVERIFY(openDuringModal);
+        QVERIFY(modalDuringModal);
+        sendDesktopClose(open.window());
+        QVERIFY(!open.window()->isVisible());
     }
 
     void closingDestroysOnceTheHandlerHasReturned() {

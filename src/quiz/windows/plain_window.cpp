@@ -13,7 +13,7 @@ namespace quiz {
 PlainWindow::PlainWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       menu_(new QMenu(QStringLiteral("菜单"), this)) {
-    setWindowTitle(QString());
+    pf::setCaption(this, QString());
     setFixedSize(geom::kQuizWidth, geom::kQuizHeight);
     pf::centreOnScreen(this);
 
