@@ -310,7 +310,7 @@ void MainWindow::showQuestionList() {
 void MainWindow::SaveSheetAsText() {
     const ws::Page p = currentPage();
     if (p != ws::Page::AddSub && p != ws::Page::MulDiv && p != ws::Page::Column) return;
-    const ws::SheetRoadResult made = ws::MakeSheet(
+    const ws::SheetRoadResult made = ws::makeSheet(
         p, [&] { return readCounts(p); }, [&] { return saveDialog_.show(this); }, questions_,
         sheetOrder);
     if (made.outcome == ws::SheetRoadResult::Outcome::Cancelled) return;
@@ -327,7 +327,7 @@ void MainWindow::SaveSheetAsText() {
 void MainWindow::PrintSheet() {
     const ws::Page p = currentPage();
     if (!ws::isWorksheet(p)) return;  // no sheet on the about and help pages
-    const ws::SheetRoadResult made = ws::MakeSheet(
+    const ws::SheetRoadResult made = ws::makeSheet(
         p, [&] { return readCounts(p); }, {}, questions_, sheetOrder);
     showQuestionList();
     if (made.outcome != ws::SheetRoadResult::Outcome::Made) {

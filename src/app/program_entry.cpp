@@ -37,7 +37,7 @@ void RunProgram(int argc, char** argv) {
     QtMessageHandler previous = qInstallMessageHandler(startUpMessageHandler);
     QApplication application(argc, argv);
     qInstallMessageHandler(previous);
-    const std::unique_ptr<MainWindow> window = StartProgram();
+    const std::unique_ptr<MainWindow> window = startProgram();
     const int code = pf::runMessageLoop();
     // The clean-up has run and every file is written. The process ends here, before Qt takes
     // down its windows and its audio connection: Qt 6.4 closes its PulseAudio context without
@@ -46,7 +46,7 @@ void RunProgram(int argc, char** argv) {
     std::_Exit(code);
 }
 
-std::unique_ptr<MainWindow> StartProgram() {
+std::unique_ptr<MainWindow> startProgram() {
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     pf::installFonts();
     pf::installTranslations();

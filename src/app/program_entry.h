@@ -14,6 +14,6 @@ namespace app {
 // Start-up once the application object stands: the working folder, the fonts and the
 // translations, the globals and their clean-up, and the main window, shown. RunProgram's own
 // step, and what the start-up benchmark times.
-std::unique_ptr<MainWindow> StartProgram();
+std::unique_ptr<MainWindow> startProgram();
 
 }  // namespace app

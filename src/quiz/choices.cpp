@@ -23,8 +23,8 @@ std::array<rt::Text, 4> choiceCaptions(int answer, int position) {
     std::array<rt::Text, 4> captions;
     for (int i = 0; i < 4; ++i) {
         const int offset = kOffsets[row][i];
-        const rt::Text number = offset == 0 ? rt::text(static_cast<long long>(answer))
-                                            : rt::text(static_cast<double>(answer) + offset);
+        const rt::Text number =
+            offset == 0 ? rt::text(answer) : rt::text(static_cast<double>(answer) + offset);
         captions[static_cast<std::size_t>(i)] = kLetters[i] + number;
     }
     return captions;

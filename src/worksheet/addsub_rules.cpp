@@ -19,20 +19,20 @@ rt::Text sum3(int a, const rt::Text& op1, int b, const rt::Text& op2, int c) {
 
 }  // namespace
 
-rt::Text AddWithin10(Draw& d) {
+rt::Text addWithin10(Draw& d) {
     const int a = d(1, 9);
     const int b = d(1, rt::toInt(10.0 - a));
     return sum2(a, signs::plus(), b);
 }
 
-rt::Text SubWithin10(Draw& d) {
+rt::Text subWithin10(Draw& d) {
     const int a = d(4, 9);
     const int b = d(1, a);
     return sum2(a, signs::minus(), b);
 }
 
 // For a = 10 the bounds (1, 0) make b 0 or 1, as R orders them.
-rt::Text ChainAddWithin20(Draw& d) {
+rt::Text chainAddWithin20(Draw& d) {
     const int a = d(3, 10);
     const int b = d(1, rt::toInt(10.0 - a));
     const int c = d(5, 10);
@@ -40,7 +40,7 @@ rt::Text ChainAddWithin20(Draw& d) {
 }
 
 // Past 10, at most the excess over 10 is taken away.
-rt::Text MixedAddFirst(Draw& d) {
+rt::Text mixedAddFirst(Draw& d) {
     const int a = d(4, 10);
     const int b = d(4, 10);
     const double ab = static_cast<double>(a) + b;
@@ -49,7 +49,7 @@ rt::Text MixedAddFirst(Draw& d) {
 }
 
 // a - b stays at 10 or more when a is above 10, and a - b + c never passes 20.
-rt::Text MixedSubFirst(Draw& d) {
+rt::Text mixedSubFirst(Draw& d) {
     const int a = d(8, 19);
     const int b = a > 10 ? d(1, rt::toInt(a - 10.0)) : d(1, rt::toInt(a - 1.0));
     const double x = 20.0 - a + b;
@@ -57,13 +57,13 @@ rt::Text MixedSubFirst(Draw& d) {
     return sum3(a, signs::minus(), b, signs::plus(), c);
 }
 
-rt::Text AddPast10(Draw& d) {
+rt::Text addPast10(Draw& d) {
     const int a = d(2, 10);
     const int b = d(rt::toInt(11.0 - a), 10);
     return sum2(a, signs::plus(), b);
 }
 
-rt::Text AddWholeTens(Draw& d) {
+rt::Text addWholeTens(Draw& d) {
     const int a = d(11, 89);
     const int k = d(1, static_cast<int>(std::floor((100.0 - a) / 10.0)));
     const int b = rt::toInt(k * 10.0);
@@ -71,7 +71,7 @@ rt::Text AddWholeTens(Draw& d) {
 }
 
 // The sum reaches or passes the next ten; draws below 3 (units 8 and 9) become 3.
-rt::Text AddOneDigit(Draw& d) {
+rt::Text addOneDigit(Draw& d) {
     const int a = d(11, 89);
     const double r = rt::mod(a, 10.0);
     int b = 0;
@@ -84,20 +84,20 @@ rt::Text AddOneDigit(Draw& d) {
     return sum2(a, signs::plus(), b);
 }
 
-rt::Text SubBorrowWithin20(Draw& d) {
+rt::Text subBorrowWithin20(Draw& d) {
     const int a = d(11, 18);
     const int b = d(rt::toInt(a - 10.0 + 1.0), 9);
     return sum2(a, signs::minus(), b);
 }
 
-rt::Text AddTwoDigit(Draw& d) {
+rt::Text addTwoDigit(Draw& d) {
     const int a = d(11, 80);
     const int b = d(11, rt::toInt(100.0 - a));
     return sum2(a, signs::plus(), b);
 }
 
 // Tens and units are drawn apart and written side by side.
-rt::Text SubTwoDigitNoBorrow(Draw& d) {
+rt::Text subTwoDigitNoBorrow(Draw& d) {
     const int t1 = d(2, 9);
     const int u1 = d(5, 9);
     const int t2 = d(1, rt::toInt(t1 - 1.0));
@@ -106,7 +106,7 @@ rt::Text SubTwoDigitNoBorrow(Draw& d) {
            signs::equals();
 }
 
-rt::Text SubTwoDigitBorrow(Draw& d) {
+rt::Text subTwoDigitBorrow(Draw& d) {
     const int t1 = d(2, 9);
     const int u1 = d(1, 8);
     const int t2 = d(1, rt::toInt(t1 - 1.0));

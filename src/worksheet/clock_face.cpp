@@ -74,34 +74,34 @@ Point numeralOffset(int numeral, double w, double h) {
 
 void writeNumeral(ClockCanvas& panel, int mark, Pixel centre) {
     const int numeral = mark / 5;
-    const rt::Text t = rt::text(static_cast<long long>(numeral));
+    const rt::Text t = rt::text(numeral);
     const int w = panel.textWidth(t);
     const int h = panel.textHeight(t);
-    const Pixel at = NumeralPosition(numeral, w, h, centre);
+    const Pixel at = numeralPosition(numeral, w, h, centre);
     panel.writeText(at.x, at.y, t);
 }
 
 }  // namespace
 
-bool IsLongTick(int mark) { return rt::eq(rt::mod(mark, 5), 0); }
+bool isLongTick(int mark) { return rt::eq(rt::mod(mark, 5), 0); }
 
-Segment TickSegment(int mark, Pixel centre) {
+Segment tickSegment(int mark, Pixel centre) {
     const double angle = markAngle(mark);
-    const double inner = IsLongTick(mark) ? kLongTickInner : kShortTickInner;
+    const double inner = isLongTick(mark) ? kLongTickInner : kShortTickInner;
     return {toPixel(onFace(angle, kTickOuter, centre)), toPixel(onFace(angle, inner, centre))};
 }
 
-Pixel MinuteHandEnd(int minute, Pixel centre) {
+Pixel minuteHandEnd(int minute, Pixel centre) {
     return toPixel(onFace(markAngle(minute), kMinuteHand, centre));
 }
 
-Pixel HourHandEnd(int hour, int minute, Pixel centre) {
+Pixel hourHandEnd(int hour, int minute, Pixel centre) {
     // 30 degrees an hour and half a degree a minute; the minute is halved as a real number.
     const double degrees = (hour * 30.0) + (minute / 2.0);
     return toPixel(onFace(degrees * kPi / kDegreesInHalfTurn, kHourHand, centre));
 }
 
-Pixel NumeralPosition(int numeral, int w, int h, Pixel centre) {
+Pixel numeralPosition(int numeral, int w, int h, Pixel centre) {
     const Point base = onFace(markAngle(numeral * 5), kNumeralRadius, centre);
     const Point offset = numeralOffset(numeral, w, h);
     return toPixel({base.x - offset.x, base.y - offset.y});
@@ -116,9 +116,9 @@ void DrawClockFace(ClockCanvas& panel) {
     clockCentreY = kCentre;
     const Pixel centre{clockCentreX, clockCentreY};
     for (int mark = 1; mark <= 60; ++mark) {
-        const bool isLong = IsLongTick(mark);
+        const bool isLong = isLongTick(mark);
         panel.setPenWidth(isLong ? 2 : 1);
-        const Segment tick = TickSegment(mark, centre);
+        const Segment tick = tickSegment(mark, centre);
         panel.line(tick.from.x, tick.from.y, tick.to.x, tick.to.y);
         if (isLong) writeNumeral(panel, mark, centre);
     }
@@ -129,10 +129,10 @@ void DrawClockFace(ClockCanvas& panel) {
 void DrawClockHands(ClockCanvas& panel, int hour, int minute) {
     const Pixel centre{clockCentreX, clockCentreY};
     panel.setPenWidth(1);
-    const Pixel minuteEnd = MinuteHandEnd(minute, centre);
+    const Pixel minuteEnd = minuteHandEnd(minute, centre);
     panel.line(centre.x, centre.y, minuteEnd.x, minuteEnd.y);
     panel.setPenWidth(2);
-    const Pixel hourEnd = HourHandEnd(hour, minute, centre);
+    const Pixel hourEnd = hourHandEnd(hour, minute, centre);
     panel.line(centre.x, centre.y, hourEnd.x, hourEnd.y);
 }
 

@@ -32,16 +32,16 @@ struct Segment {
 
 // The tick of minute mark i (1..60): from radius 60 in to radius 53 on every fifth mark (the
 // long ticks), to radius 56 on the others.
-Segment TickSegment(int mark, Pixel centre);
-bool IsLongTick(int mark);
+Segment tickSegment(int mark, Pixel centre);
+bool isLongTick(int mark);
 
 // Where the hands end, for the time hour:minute; both start at the centre.
-Pixel MinuteHandEnd(int minute, Pixel centre);
-Pixel HourHandEnd(int hour, int minute, Pixel centre);
+Pixel minuteHandEnd(int minute, Pixel centre);
+Pixel hourHandEnd(int hour, int minute, Pixel centre);
 
 // The top-left corner of numeral n's text box (1..12, written at mark 5n) when the text is
 // w x h pixels: the box stands on the centre side of the numeral's point at radius 52.
-Pixel NumeralPosition(int numeral, int w, int h, Pixel centre);
+Pixel numeralPosition(int numeral, int w, int h, Pixel centre);
 
 // Clears the panel and draws the face: outer circle, ticks with numerals, centre dot. Sets
 // clockCentreX and clockCentreY. Leaves the pen 2 pixels wide.

@@ -6,19 +6,19 @@ namespace ws {
 
 rt::Text clockText(int hour, int minute) { return rt::text(hour) + "," + rt::text(minute); }
 
-rt::Text ClockWholeHour(Draw& d) { return clockText(d(1, 12), 0); }
+rt::Text clockWholeHour(Draw& d) { return clockText(d(1, 12), 0); }
 
-rt::Text ClockHalfHour(Draw& d) { return clockText(d(1, 12), 30); }
+rt::Text clockHalfHour(Draw& d) { return clockText(d(1, 12), 30); }
 
 // k = 6 would be the half hour, which has a sub-kind of its own: draw again.
-rt::Text ClockFiveMinutes(Draw& d) {
+rt::Text clockFiveMinutes(Draw& d) {
     const int h = d(1, 12);
     int k = d(1, 11);
     while (k == 6) k = d(1, 11);
     return clockText(h, rt::toInt(k * 5.0));
 }
 
-rt::Text ClockAnyMinute(Draw& d) {
+rt::Text clockAnyMinute(Draw& d) {
     const int h = d(1, 12);
     const int m = rt::toInt(d(1, 60) - 1.0);
     return clockText(h, m);

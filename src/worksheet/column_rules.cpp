@@ -35,26 +35,26 @@ rt::Text bracketText(int d, int p) {
     return "  ______" + crlf() + rt::left(l, 5) + " " + rt::right(l, 2);
 }
 
-rt::Text ColumnAdd(Draw& d) {
+rt::Text columnAdd(Draw& d) {
     const int a = d(11, 99);
     const int b = d(11, 99);
     return columnText(a, b, rt::Sign::Plus);
 }
 
-rt::Text ColumnSub(Draw& d) {
+rt::Text columnSub(Draw& d) {
     const int a = d(11, 99);
     const int b = d(11, a);
     return columnText(a, b, rt::Sign::Minus);
 }
 
-rt::Text ColumnMul(Draw& d) {
+rt::Text columnMul(Draw& d) {
     const int a = d(11, 99);
     const int b = d(2, 9);
     return columnText(a, b, rt::Sign::Times);
 }
 
 // The quotient starts at the smallest whole number above 10 / d, so the dividend has two digits.
-rt::Text ColumnDiv(Draw& d) {
+rt::Text columnDiv(Draw& d) {
     const int dv = d(2, 9);
     const int q = d(rt::toInt(std::floor(10.0 / dv) + 1.0), 9);
     const int p = rt::toInt(static_cast<double>(dv) * q);

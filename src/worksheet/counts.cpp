@@ -38,7 +38,7 @@ double countOf(Page page, const Counts& counts, int row) {
     return counts[std::size_t(row - 1)];
 }
 
-std::optional<rt::Text> CheckCounts(Page page, const Counts& counts) {
+std::optional<rt::Text> checkCounts(Page page, const Counts& counts) {
     const auto kinds = subKindsOf(page);
     if (kinds.empty()) return std::nullopt;
     double sum = 0.0;
@@ -46,8 +46,7 @@ std::optional<rt::Text> CheckCounts(Page page, const Counts& counts) {
     const int total = pageTotal(page);
     // Written so that a sum that is not a number fails too.
     if (std::fabs(sum - total) <= rt::kTolerance) return std::nullopt;
-    return rt::gbk("请确保各个类型的题目总数等于") + rt::text(static_cast<long long>(total)) +
-           rt::gbk("。");
+    return rt::gbk("请确保各个类型的题目总数等于") + rt::text(total) + rt::gbk("。");
 }
 
 Planned plannedQuestions(LoopShape shape, double n) {
@@ -104,7 +103,7 @@ SubKind subKindAfterEarlierRows(Page page, const Counts& counts, int row) {
     return k;
 }
 
-std::optional<rt::Text> CheckCapacity(Page page, const Counts& counts) {
+std::optional<rt::Text> checkCapacity(Page page, const Counts& counts) {
     const auto kinds = subKindsOf(page);
     for (int row = 1; row <= int(kinds.size()); ++row) {
         const SubKind k = subKindAfterEarlierRows(page, counts, row);

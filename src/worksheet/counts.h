@@ -18,13 +18,13 @@ using Counts = std::vector<double>;
 // The counts of `page` must add up to the page's total within 1e-7; otherwise the message
 // "请确保各个类型的题目总数等于30。" (or 10 on the clock page), GBK. Pages without count boxes
 // have nothing to check.
-std::optional<rt::Text> CheckCounts(Page page, const Counts& counts);
+std::optional<rt::Text> checkCounts(Page page, const Counts& counts);
 
 // Refuses, before anything is drawn, a count that asks a sub-kind (or one phase or shape of
 // it) for more questions than its rule makes in every draw order. The first offender in row
 // order is named: "“<label>”最多只能出<N>道不同的题目，请重新设置题目数量。" with N the
 // largest whole count that sub-kind accepts after the rows above it. GBK.
-std::optional<rt::Text> CheckCapacity(Page page, const Counts& counts);
+std::optional<rt::Text> checkCapacity(Page page, const Counts& counts);
 
 // Row `row` (1-based) of `page` with the capacity it keeps once the rows above it have made
 // what their counts ask (see SubKind::sharesEarlierRows).

@@ -4,7 +4,7 @@
 //
 // Requests a sub-kind cannot meet never hang: while drawing, a generator notices when a
 // sub-kind has run out of texts the list would still accept and stops there. The sheet road
-// (make_sheet.h) refuses counts above CheckCapacity before anything is drawn, so on the clock
+// (make_sheet.h) refuses counts above checkCapacity before anything is drawn, so on the clock
 // page this never happens; on pages 0 and 1 the texts an earlier row took from a later one are
 // left to the drawing.
 #pragma once

@@ -5,15 +5,15 @@
 
 namespace ws {
 
-SheetRoadResult MakeSheet(Page page, const std::function<Counts()>& readCounts,
+SheetRoadResult makeSheet(Page page, const std::function<Counts()>& readCounts,
                           const std::function<bool()>& goAhead, QuestionList& list,
                           std::vector<int>& sheetOrder) {
     using Outcome = SheetRoadResult::Outcome;
     {
         const Counts counts = readCounts();
-        if (auto refusal = CheckCounts(page, counts))
+        if (auto refusal = checkCounts(page, counts))
             return {Outcome::Refused, std::move(*refusal)};
-        if (auto refusal = CheckCapacity(page, counts)) {
+        if (auto refusal = checkCapacity(page, counts)) {
             return {Outcome::Refused, std::move(*refusal)};
         }
     }

@@ -28,7 +28,7 @@ struct SheetRoadResult {
 // `readCounts` reads the page's count boxes; `goAhead`, between the check and the generation,
 // may stop the road (the save dialog's cancel); an empty one always goes on. A generation that
 // stops short is Refused with the list holding what was made and sheetOrder empty.
-SheetRoadResult MakeSheet(Page page, const std::function<Counts()>& readCounts,
+SheetRoadResult makeSheet(Page page, const std::function<Counts()>& readCounts,
                           const std::function<bool()>& goAhead, QuestionList& list,
                           std::vector<int>& sheetOrder);
 

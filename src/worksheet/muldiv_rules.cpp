@@ -5,14 +5,14 @@
 
 namespace ws {
 
-rt::Text TimesTable(Draw& d) {
+rt::Text timesTable(Draw& d) {
     const int a = d(1, 9);
     const int b = d(1, 9);
     return rt::text(a) + signs::times() + rt::text(b) + signs::equals();
 }
 
 // The branch draw c picks the form: odd adds, even takes away at most the product.
-rt::Text TimesTablePlusMinus(Draw& d) {
+rt::Text timesTablePlusMinus(Draw& d) {
     const int a = d(2, 9);
     const int b = d(2, 9);
     const int c = d(1, 8);
@@ -26,7 +26,7 @@ rt::Text TimesTablePlusMinus(Draw& d) {
     return head + signs::minus() + rt::text(e) + signs::equals();
 }
 
-rt::Text TableDivision(Draw& d) {
+rt::Text tableDivision(Draw& d) {
     const int a = d(2, 9);
     const int b = d(2, 9);
     return rt::text(rt::toInt(static_cast<double>(a) * b)) + signs::divide() + rt::text(a) +
@@ -34,7 +34,7 @@ rt::Text TableDivision(Draw& d) {
 }
 
 // Odd c adds 5 to 20; even c takes away at most the quotient b.
-rt::Text TableDivisionPlusMinus(Draw& d) {
+rt::Text tableDivisionPlusMinus(Draw& d) {
     const int a = d(2, 9);
     const int b = d(2, 9);
     const int c = d(1, 9);
@@ -48,7 +48,7 @@ rt::Text TableDivisionPlusMinus(Draw& d) {
     return head + signs::minus() + rt::text(e) + signs::equals();
 }
 
-rt::Text TableRemainder(Draw& d) {
+rt::Text tableRemainder(Draw& d) {
     const int a = d(2, 9);
     const int b = d(2, 9);
     const int r = d(1, rt::toInt(a - 1.0));
@@ -57,7 +57,7 @@ rt::Text TableRemainder(Draw& d) {
 }
 
 // A multiple of the divisor is pushed up by a remainder, so the division never comes out even.
-rt::Text TwoDigitRemainder(Draw& d) {
+rt::Text twoDigitRemainder(Draw& d) {
     int x = d(10, 91);
     const int dv = d(2, 9);
     if (rt::eq(rt::mod(x, dv), 0.0)) {

@@ -6,13 +6,13 @@ namespace ws {
 
 RuleFn ruleFn(RuleId id) {
     static constexpr std::array<RuleFn, kRuleCount> kFns{
-        AddWithin10,       SubWithin10,         ChainAddWithin20,    MixedAddFirst,
-        MixedSubFirst,     AddPast10,           AddWholeTens,        AddOneDigit,
-        SubBorrowWithin20, AddTwoDigit,         SubTwoDigitNoBorrow, SubTwoDigitBorrow,
-        TimesTable,        TimesTablePlusMinus, TableDivision,       TableDivisionPlusMinus,
-        TableRemainder,    TwoDigitRemainder,   ColumnAdd,           ColumnSub,
-        ColumnMul,         ColumnDiv,           ClockWholeHour,      ClockHalfHour,
-        ClockFiveMinutes,  ClockAnyMinute,
+        addWithin10,       subWithin10,         chainAddWithin20,    mixedAddFirst,
+        mixedSubFirst,     addPast10,           addWholeTens,        addOneDigit,
+        subBorrowWithin20, addTwoDigit,         subTwoDigitNoBorrow, subTwoDigitBorrow,
+        timesTable,        timesTablePlusMinus, tableDivision,       tableDivisionPlusMinus,
+        tableRemainder,    twoDigitRemainder,   columnAdd,           columnSub,
+        columnMul,         columnDiv,           clockWholeHour,      clockHalfHour,
+        clockFiveMinutes,  clockAnyMinute,
     };
     return kFns[static_cast<std::size_t>(id)];
 }

@@ -51,42 +51,42 @@ inline constexpr std::size_t kRuleCount = static_cast<std::size_t>(RuleId::Clock
 RuleFn ruleFn(RuleId id);
 
 // Page 0, addition and subtraction.
-rt::Text AddWithin10(Draw& d);
-rt::Text SubWithin10(Draw& d);
-rt::Text ChainAddWithin20(Draw& d);
-rt::Text MixedAddFirst(Draw& d);
-rt::Text MixedSubFirst(Draw& d);
-rt::Text AddPast10(Draw& d);
-rt::Text AddWholeTens(Draw& d);
-rt::Text AddOneDigit(Draw& d);
-rt::Text SubBorrowWithin20(Draw& d);
-rt::Text AddTwoDigit(Draw& d);
-rt::Text SubTwoDigitNoBorrow(Draw& d);
-rt::Text SubTwoDigitBorrow(Draw& d);
+rt::Text addWithin10(Draw& d);
+rt::Text subWithin10(Draw& d);
+rt::Text chainAddWithin20(Draw& d);
+rt::Text mixedAddFirst(Draw& d);
+rt::Text mixedSubFirst(Draw& d);
+rt::Text addPast10(Draw& d);
+rt::Text addWholeTens(Draw& d);
+rt::Text addOneDigit(Draw& d);
+rt::Text subBorrowWithin20(Draw& d);
+rt::Text addTwoDigit(Draw& d);
+rt::Text subTwoDigitNoBorrow(Draw& d);
+rt::Text subTwoDigitBorrow(Draw& d);
 
 // Page 1, multiplication and division.
-rt::Text TimesTable(Draw& d);
-rt::Text TimesTablePlusMinus(Draw& d);
-rt::Text TableDivision(Draw& d);
-rt::Text TableDivisionPlusMinus(Draw& d);
-rt::Text TableRemainder(Draw& d);
-rt::Text TwoDigitRemainder(Draw& d);
+rt::Text timesTable(Draw& d);
+rt::Text timesTablePlusMinus(Draw& d);
+rt::Text tableDivision(Draw& d);
+rt::Text tableDivisionPlusMinus(Draw& d);
+rt::Text tableRemainder(Draw& d);
+rt::Text twoDigitRemainder(Draw& d);
 
 // Page 2, column arithmetic.
-rt::Text ColumnAdd(Draw& d);
-rt::Text ColumnSub(Draw& d);
-rt::Text ColumnMul(Draw& d);
-rt::Text ColumnDiv(Draw& d);
+rt::Text columnAdd(Draw& d);
+rt::Text columnSub(Draw& d);
+rt::Text columnMul(Draw& d);
+rt::Text columnDiv(Draw& d);
 // The column layout of top number a over bottom number b, the sign before b.
 rt::Text columnText(int a, int b, rt::Sign sign);
 // The bracket layout of dividend p under the bracket with divisor d.
 rt::Text bracketText(int d, int p);
 
 // Page 3, clock times "h,m".
-rt::Text ClockWholeHour(Draw& d);
-rt::Text ClockHalfHour(Draw& d);
-rt::Text ClockFiveMinutes(Draw& d);
-rt::Text ClockAnyMinute(Draw& d);
+rt::Text clockWholeHour(Draw& d);
+rt::Text clockHalfHour(Draw& d);
+rt::Text clockFiveMinutes(Draw& d);
+rt::Text clockAnyMinute(Draw& d);
 rt::Text clockText(int hour, int minute);
 
 }  // namespace ws

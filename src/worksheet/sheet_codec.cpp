@@ -106,7 +106,7 @@ bool hasPictureBytes(const SheetCell& c) {
 
 }  // namespace
 
-std::string EncodeSheetTable(const SheetTable& table) {
+std::string encodeSheetTable(const SheetTable& table) {
     std::string out(kSheetMagic);
     putU32(out, std::uint32_t(table.rows()));
     putU32(out, std::uint32_t(table.columns()));
@@ -138,7 +138,7 @@ std::string EncodeSheetTable(const SheetTable& table) {
     return out;
 }
 
-bool LoadSheetTable(std::string_view bytes, SheetTable& table) {
+bool loadSheetTable(std::string_view bytes, SheetTable& table) {
     if (!bytes.starts_with(kSheetMagic)) return false;
     Reader in(bytes.substr(kSheetMagic.size()));
     const std::uint32_t rows = in.u32();
@@ -170,7 +170,7 @@ bool LoadSheetTable(std::string_view bytes, SheetTable& table) {
     return true;
 }
 
-void SetCellText(SheetTable& table, int row, int column, const rt::Text& t) {
+void setCellText(SheetTable& table, int row, int column, const rt::Text& t) {
     if (!table.contains(row, column)) return;
     SheetCell& c = table.cell(row, column);
     if (hasPictureBytes(c)) return;
@@ -179,7 +179,7 @@ void SetCellText(SheetTable& table, int row, int column, const rt::Text& t) {
     c.content = text.empty() ? std::string() : text + '\0';
 }
 
-void SetCellPicture(SheetTable& table, int row, int column, std::string picture) {
+void setCellPicture(SheetTable& table, int row, int column, std::string picture) {
     if (!table.contains(row, column)) return;
     SheetCell& c = table.cell(row, column);
     if (!hasPictureBytes(c)) return;

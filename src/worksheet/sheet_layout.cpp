@@ -37,7 +37,7 @@ void layOutClocks(const QuestionList& list, SheetTable& table, ClockCanvas& pane
         if (!time) return;
         DrawClockFace(panel);
         DrawClockHands(panel, time->hour, time->minute);
-        SetCellPicture(table, row, column, panel.picture());
+        setCellPicture(table, row, column, panel.picture());
     };
     for (int i = 1; i <= 5; ++i) {
         drawClock(i, 2 * i + 1, 1);
@@ -50,19 +50,19 @@ void layOutClocks(const QuestionList& list, SheetTable& table, ClockCanvas& pane
 void LayOutSheet(Page page, const QuestionList& list, const std::vector<int>& sheetOrder,
                  SheetTable& table, ClockCanvas& clockPanel) {
     auto put = [&](int row, int column, int slot) {
-        SetCellText(table, row, column, SlotText(list, sheetOrder, slot));
+        setCellText(table, row, column, slotText(list, sheetOrder, slot));
     };
     switch (page) {
         case Page::AddSub:
         case Page::MulDiv:
-            LoadSheetTable(TwoColumnSheetTemplate(), table);
+            loadSheetTable(TwoColumnSheetTemplate(), table);
             for (int i = 1; i <= 15; ++i) {
                 put(i + 4, 1, i);
                 put(i + 4, 2, i + 15);
             }
             break;
         case Page::Column:
-            LoadSheetTable(ColumnArithmeticSheetTemplate(), table);
+            loadSheetTable(ColumnArithmeticSheetTemplate(), table);
             for (int i = 1; i <= 10; ++i) {
                 put(i + 4, 1, i);
                 put(i + 4, 2, i + 10);
@@ -70,7 +70,7 @@ void LayOutSheet(Page page, const QuestionList& list, const std::vector<int>& sh
             }
             break;
         case Page::Clock:
-            LoadSheetTable(ClockSheetTemplate(), table);
+            loadSheetTable(ClockSheetTemplate(), table);
             layOutClocks(list, table, clockPanel);
             break;
         case Page::About:

@@ -19,7 +19,7 @@ void ShuffleSheetOrder(std::vector<int>& sheetOrder) {
     }
 }
 
-rt::Text SlotText(const QuestionList& list, const std::vector<int>& sheetOrder, int slot) {
+rt::Text slotText(const QuestionList& list, const std::vector<int>& sheetOrder, int slot) {
     const auto i = static_cast<std::size_t>(slot - 1);
     if (i >= sheetOrder.size()) return {};
     return list.itemText(sheetOrder[i] - 1);

@@ -18,6 +18,6 @@ void ShuffleSheetOrder(std::vector<int>& sheetOrder);
 
 // The question in sheet slot `slot` (1-based): the list's item at position sheetOrder[slot - 1].
 // Empty when the order or the list lacks it.
-rt::Text SlotText(const QuestionList& list, const std::vector<int>& sheetOrder, int slot);
+rt::Text slotText(const QuestionList& list, const std::vector<int>& sheetOrder, int slot);
 
 }  // namespace ws

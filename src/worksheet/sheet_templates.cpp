@@ -116,17 +116,17 @@ SheetTable clock() {
 }  // namespace
 
 const std::string& TwoColumnSheetTemplate() {
-    static const std::string bytes = EncodeSheetTable(twoColumn());
+    static const std::string bytes = encodeSheetTable(twoColumn());
     return bytes;
 }
 
 const std::string& ColumnArithmeticSheetTemplate() {
-    static const std::string bytes = EncodeSheetTable(columnArithmetic());
+    static const std::string bytes = encodeSheetTable(columnArithmetic());
     return bytes;
 }
 
 const std::string& ClockSheetTemplate() {
-    static const std::string bytes = EncodeSheetTable(clock());
+    static const std::string bytes = encodeSheetTable(clock());
     return bytes;
 }
 

@@ -1,6 +1,6 @@
 // The three sheet templates: the fixed part of each printed sheet (title, date line, time and
 // score line, spacer rows, the clock sheet's answer blanks) with empty question cells, as
-// "SDTW" byte sets ready for LoadSheetTable. Each is encoded once, on first use.
+// "SDTW" byte sets ready for loadSheetTable. Each is encoded once, on first use.
 //
 //   TwoColumnSheetTemplate         addition/subtraction and multiplication/division:
 //                                  19 x 2, questions in rows 5..19, columns 1 and 2

@@ -9,7 +9,7 @@ rt::Text BuildSheetText(Page page, const QuestionList& list, const std::vector<i
     rt::Text s;
     auto put = [&](const rt::Text& separator, int slot) {
         s += separator;
-        s += SlotText(list, sheetOrder, slot);
+        s += slotText(list, sheetOrder, slot);
     };
     switch (page) {
         case Page::AddSub:

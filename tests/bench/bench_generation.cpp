@@ -25,7 +25,7 @@ void BM_Sheet(benchmark::State& state) {
     ws::QuestionList list;
     std::vector<int> order;
     for (auto _ : state) {
-        const auto r = ws::MakeSheet(
+        const auto r = ws::makeSheet(
             page, [&] { return counts; }, {}, list, order);
         benchmark::DoNotOptimize(r.outcome);
         benchmark::DoNotOptimize(order.data());
@@ -39,7 +39,7 @@ void BM_SheetWithText(benchmark::State& state) {
     ws::QuestionList list;
     std::vector<int> order;
     for (auto _ : state) {
-        ws::MakeSheet(
+        ws::makeSheet(
             page, [&] { return counts; }, {}, list, order);
         rt::Text text = ws::BuildSheetText(page, list, order);
         benchmark::DoNotOptimize(text.data());

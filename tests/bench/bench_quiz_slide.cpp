@@ -121,7 +121,7 @@ void settle() {
 void BM_SlideQuestionIn(benchmark::State& state) {
     quiz::quizKind = 1;
     quiz::beginnerLevel = true;
-    quiz::OpenQuizWindow(false);
+    quiz::openQuizWindow(false);
     quiz::QuizWindow* w = quiz::quizWindow();
     // Side by side on a 1280 x 1024 screen, so neither covers the other.
     w->move(0, 0);

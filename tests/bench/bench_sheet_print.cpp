@@ -52,7 +52,7 @@ struct MadeSheet {
 MadeSheet makeSheet(benchmark::State& state) {
     MadeSheet s{ws::Page(state.range(0)), {}, {}};
     const ws::Counts& counts = kTypical[std::size_t(state.range(0))];
-    s.made = ws::MakeSheet(
+    s.made = ws::makeSheet(
                  s.page, [&] { return counts; }, {}, s.list, s.order)
                  .outcome == ws::SheetRoadResult::Outcome::Made;
     state.SetLabel(kPages[state.range(0)]);

@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
     // The program's own start-up; the probe watches the window it opens (it paints only once
     // the message loop runs).
     PaintProbe probe;
-    const std::unique_ptr<app::MainWindow> w = app::StartProgram();
+    const std::unique_ptr<app::MainWindow> w = app::startProgram();
     w->installEventFilter(&probe);
     return pf::runMessageLoop();
 }

@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     rt::setTickSource([] { return 5000u; });
     ws::QuestionList list;
     std::vector<int> order;
-    const auto r = ws::MakeSheet(
+    const auto r = ws::makeSheet(
         page, [&] { return counts; }, {}, list, order);
     switch (r.outcome) {
         case ws::SheetRoadResult::Outcome::Made:

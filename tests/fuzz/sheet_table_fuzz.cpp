@@ -16,19 +16,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     table.columnWidths = {2};
     table.cells.resize(1);
     table.cells[0].content = "kept";
-    const std::string before = ws::EncodeSheetTable(table);
+    const std::string before = ws::encodeSheetTable(table);
 
-    if (!ws::LoadSheetTable(bytes, table)) {
-        if (ws::EncodeSheetTable(table) != before) std::abort();
+    if (!ws::loadSheetTable(bytes, table)) {
+        if (ws::encodeSheetTable(table) != before) std::abort();
         return 0;
     }
     if (table.cells.size() != std::size_t(table.rows()) * std::size_t(table.columns())) {
         std::abort();
     }
-    const std::string encoded = ws::EncodeSheetTable(table);
+    const std::string encoded = ws::encodeSheetTable(table);
     if (encoded != bytes.substr(0, encoded.size())) std::abort();  // the bytes it read
     ws::SheetTable again;
-    if (!ws::LoadSheetTable(encoded, again)) std::abort();
-    if (ws::EncodeSheetTable(again) != encoded) std::abort();
+    if (!ws::loadSheetTable(encoded, again)) std::abort();
+    if (ws::encodeSheetTable(again) != encoded) std::abort();
     return 0;
 }

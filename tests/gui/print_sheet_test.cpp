@@ -83,7 +83,7 @@ private slots:
         setCounts(w.get(), ws::Page::MulDiv, {"30"});
         print();
         QCOMPARE(previews(), 1);
-        const std::string before = ws::EncodeSheetTable(grid());
+        const std::string before = ws::encodeSheetTable(grid());
         const std::vector<rt::Text> list = w->questionList().items();
         const std::vector<int> order = app::sheetOrder;
         messages.clear();
@@ -93,7 +93,7 @@ private slots:
         print();
         QTEST(messages.value(0), "message");
         QCOMPARE(messages.size(), 1);
-        QCOMPARE(ws::EncodeSheetTable(grid()), before);
+        QCOMPARE(ws::encodeSheetTable(grid()), before);
         QVERIFY(w->questionList().items() == list);
         QVERIFY(app::sheetOrder == order);
         QCOMPARE(previews(), 1);
@@ -169,13 +169,13 @@ private slots:
         setCounts(w.get(), ws::Page::AddSub, {"", "", "", "", "", "", "", "30"});
         print();
         pf::SheetPreview* first = pf::SheetPreview::instance();
-        const std::string sheet = ws::EncodeSheetTable(grid());
+        const std::string sheet = ws::encodeSheetTable(grid());
         first->showMinimized();
         print();
         QCOMPARE(pf::SheetPreview::instance(), first);
         QCOMPARE(previews(), 1);
         QVERIFY(!first->isMinimized());
-        QVERIFY(ws::EncodeSheetTable(grid()) != sheet);  // drawn afresh
+        QVERIFY(ws::encodeSheetTable(grid()) != sheet);  // drawn afresh
     }
 
     // The printer, file and copies chosen in the print dialog hold for the sheet on show; the

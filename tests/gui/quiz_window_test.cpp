@@ -100,7 +100,7 @@ private:
         stopClockAt(tick);
         quiz::quizKind = kind;
         quiz::beginnerLevel = beginner;
-        quiz::OpenQuizWindow(false);
+        quiz::openQuizWindow(false);
         return quiz::quizWindow();
     }
 

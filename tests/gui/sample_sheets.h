@@ -29,7 +29,7 @@ inline ws::SheetCell cell(std::uint32_t flags, const char* face, std::uint16_t h
 // The program's three sheet templates, loaded as the sheet layout loads them.
 inline ws::SheetTable loaded(const std::string& bytes) {
     ws::SheetTable t;
-    ws::LoadSheetTable(bytes, t);
+    ws::loadSheetTable(bytes, t);
     return t;
 }
 inline ws::SheetTable twoColumnSheet() { return loaded(ws::TwoColumnSheetTemplate()); }

@@ -41,7 +41,7 @@ void LauncherWindow::StartQuiz(QuizKind kind) {
     quizKind = int(kind);
     play(QuizSound::Step);
     beginnerLevel = pf::unit<QRadioButton>(this, "单选框1")->isChecked();
-    OpenQuizWindow(kind != QuizKind::Division);  // only a division quiz leaves the others usable
+    openQuizWindow(kind != QuizKind::Division);  // only a division quiz leaves the others usable
 }
 
 void LauncherWindow::CloseQuizLauncher() {

@@ -23,7 +23,7 @@ pf::WindowSlot& quizSlot() {
 }  // namespace
 
 void OpenQuizLauncher(bool modal) { launcherSlot().open(modal); }
-void OpenQuizWindow(bool modal) { quizSlot().open(modal); }
+void openQuizWindow(bool modal) { quizSlot().open(modal); }
 
 LauncherWindow* quizLauncher() { return static_cast<LauncherWindow*>(launcherSlot().window()); }
 QuizWindow* quizWindow() { return static_cast<QuizWindow*>(quizSlot().window()); }

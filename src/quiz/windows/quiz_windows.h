@@ -11,7 +11,7 @@ class QuizWindow;
 // label modally.
 void OpenQuizLauncher(bool modal);
 // Opens the quiz window for the operation and level in the quiz globals.
-void OpenQuizWindow(bool modal);
+void openQuizWindow(bool modal);
 
 // The open windows (not those being closed), or nullptr.
 LauncherWindow* quizLauncher();

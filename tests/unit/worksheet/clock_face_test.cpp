@@ -34,7 +34,7 @@ TEST(ClockFace, TicksEndOnTheTruncatedPixels) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mark);
-        const Segment tick = ws::TickSegment(c.mark, kCentre);
+        const Segment tick = ws::tickSegment(c.mark, kCentre);
         EXPECT_EQ(tick.from, c.tick.from);
         EXPECT_EQ(tick.to, c.tick.to);
     }
@@ -55,8 +55,8 @@ TEST(ClockFace, HandsEndWhereTheTimeSays) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.hour) + ":" + std::to_string(c.minute));
-        EXPECT_EQ(ws::MinuteHandEnd(c.minute, kCentre), c.minuteEnd);
-        EXPECT_EQ(ws::HourHandEnd(c.hour, c.minute, kCentre), c.hourEnd);
+        EXPECT_EQ(ws::minuteHandEnd(c.minute, kCentre), c.minuteEnd);
+        EXPECT_EQ(ws::hourHandEnd(c.hour, c.minute, kCentre), c.hourEnd);
     }
 }
 
@@ -66,12 +66,12 @@ TEST(ClockFace, NumeralsStandOnTheCentreSideOfTheirPoints) {
                               {38, 99}, {18, 82},  {12, 58},  {18, 34},  {37, 16}, {57, 12}};
     for (int n = 1; n <= 12; ++n) {
         SCOPED_TRACE(n);
-        EXPECT_EQ(ws::NumeralPosition(n, n < 10 ? 6 : 12, 12, kCentre), expected[n - 1]);
+        EXPECT_EQ(ws::numeralPosition(n, n < 10 ? 6 : 12, 12, kCentre), expected[n - 1]);
     }
     // Whatever the font, 12 stands centred on x = 63, its top at y = 12.
     for (int w = 1; w <= 40; ++w) {
         SCOPED_TRACE(w);
-        EXPECT_EQ(ws::NumeralPosition(12, w, 9 + w % 7, kCentre), (Pixel{63 - w / 2, 12}));
+        EXPECT_EQ(ws::numeralPosition(12, w, 9 + w % 7, kCentre), (Pixel{63 - w / 2, 12}));
     }
 }
 

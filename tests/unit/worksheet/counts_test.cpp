@@ -23,7 +23,7 @@ std::optional<std::string> utf8(const std::optional<rt::Text>& t) {
 const std::string kSum30 = "请确保各个类型的题目总数等于30。";
 const std::string kSum10 = "请确保各个类型的题目总数等于10。";
 
-TEST(CheckCounts, SumMustMeetThePageTotal) {
+TEST(checkCounts, SumMustMeetThePageTotal) {
     const struct {
         ws::Page page;
         std::vector<std::string> boxes;
@@ -50,16 +50,16 @@ TEST(CheckCounts, SumMustMeetThePageTotal) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.boxes));
-        EXPECT_EQ(utf8(ws::CheckCounts(c.page, Boxes(c.page, c.boxes).counts())), c.message);
+        EXPECT_EQ(utf8(ws::checkCounts(c.page, Boxes(c.page, c.boxes).counts())), c.message);
     }
 }
 
-TEST(CheckCounts, MessageIsGbk) {
-    const auto m = ws::CheckCounts(Page::AddSub, Boxes(Page::AddSub, {}).counts());
+TEST(checkCounts, MessageIsGbk) {
+    const auto m = ws::checkCounts(Page::AddSub, Boxes(Page::AddSub, {}).counts());
     ASSERT_TRUE(m);
     EXPECT_EQ(m->substr(0, 2), "\xC7\xEB");             // 请
     EXPECT_EQ(m->substr(m->size() - 4), "30\xA1\xA3");  // 30。
-    EXPECT_FALSE(ws::CheckCounts(Page::About, {}));
+    EXPECT_FALSE(ws::checkCounts(Page::About, {}));
 }
 
 std::string capacityMessage(const char* label, int n) {
@@ -67,7 +67,7 @@ std::string capacityMessage(const char* label, int n) {
            "道不同的题目，请重新设置题目数量。";
 }
 
-TEST(CheckCapacity, RefusesTheFirstSubKindAskedForMoreThanItCanMake) {
+TEST(checkCapacity, RefusesTheFirstSubKindAskedForMoreThanItCanMake) {
     const struct {
         ws::Page page;
         std::vector<std::string> boxes;
@@ -105,18 +105,18 @@ TEST(CheckCapacity, RefusesTheFirstSubKindAskedForMoreThanItCanMake) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.boxes));
-        EXPECT_EQ(utf8(ws::CheckCapacity(c.page, Boxes(c.page, c.boxes).counts())), c.message);
+        EXPECT_EQ(utf8(ws::checkCapacity(c.page, Boxes(c.page, c.boxes).counts())), c.message);
     }
 }
 
-TEST(CheckCapacity, TheSheetRoadRefusesBeforeAskingOrDrawingAnything) {
+TEST(checkCapacity, TheSheetRoadRefusesBeforeAskingOrDrawingAnything) {
     rt::setRandomState(77);
     const Boxes boxes(Page::Clock, {"13", "-3", "0", "0"});
     ws::QuestionList list;
     list.add("7,0");
     std::vector<int> sheetOrder = {3, 1, 2};
     bool asked = false;
-    const ws::SheetRoadResult r = ws::MakeSheet(
+    const ws::SheetRoadResult r = ws::makeSheet(
         Page::Clock, [&] { return boxes.counts(); }, [&] { return asked = true; }, list,
         sheetOrder);
     EXPECT_EQ(r.outcome, ws::SheetRoadResult::Outcome::Refused);

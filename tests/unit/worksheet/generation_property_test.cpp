@@ -92,8 +92,8 @@ protected:
     void checkRun(const Boxes& boxes) {
         const ws::Page page = boxes.page();
         const ws::Counts counts = boxes.counts();
-        ASSERT_FALSE(ws::CheckCounts(page, counts));
-        const auto refusal = ws::CheckCapacity(page, counts);
+        ASSERT_FALSE(ws::checkCounts(page, counts));
+        const auto refusal = ws::checkCapacity(page, counts);
         ws::QuestionList list;
         const ws::SheetRoadResult r = wstest::makeSheet(boxes, list);
         const bool sheetMade = r.outcome == ws::SheetRoadResult::Outcome::Made;

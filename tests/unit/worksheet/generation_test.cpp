@@ -122,7 +122,7 @@ TEST_F(Generation, CountsAreNumbersReadFromTheBoxes) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.boxes));
         const Boxes boxes(c.page, c.boxes);
-        ASSERT_FALSE(ws::CheckCounts(c.page, boxes.counts()));
+        ASSERT_FALSE(ws::checkCounts(c.page, boxes.counts()));
         const auto q = generate(boxes);
         EXPECT_EQ(q.size(), c.made);
         EXPECT_EQ(std::set<std::string>(q.begin(), q.end()).size(), q.size());
@@ -163,8 +163,8 @@ bool nothingLeft(ws::RuleId rule, const ws::QuestionList& list) {
 TEST_F(Generation, StopsWhenAnEarlierSubKindTookTheSharedTexts) {
     // Row 5 makes all 359 of its texts, 280 of which row 8 could make too: 2835 remain.
     const Boxes boxes(Page::AddSub, {"-3165", "", "", "", "359", "", "", "2836"});
-    ASSERT_FALSE(ws::CheckCounts(Page::AddSub, boxes.counts()));
-    ASSERT_FALSE(ws::CheckCapacity(Page::AddSub, boxes.counts()));
+    ASSERT_FALSE(ws::checkCounts(Page::AddSub, boxes.counts()));
+    ASSERT_FALSE(ws::checkCapacity(Page::AddSub, boxes.counts()));
     ws::QuestionList list;
     const ws::GenerationResult r = ws::GenerateForPage(Page::AddSub, boxes.counts(), list);
     EXPECT_FALSE(r.ok);
@@ -260,7 +260,7 @@ TEST_F(Generation, ClockCountsUpToWhatEveryOrderReaches) {
             rt::resetRandom();
             rt::setTickSource([tick] { return tick; });
             const Boxes boxes(Page::Clock, c.boxes);
-            ASSERT_FALSE(ws::CheckCounts(Page::Clock, boxes.counts()));
+            ASSERT_FALSE(ws::checkCounts(Page::Clock, boxes.counts()));
             ws::QuestionList list;
             const ws::SheetRoadResult r = wstest::makeSheet(boxes, list);
             EXPECT_EQ(rt::utf8(r.message), c.refusal);

@@ -28,7 +28,7 @@ TEST(PagesDeathTest, LookupsOutsideTheTablesStop) {
     EXPECT_DEATH(ws::pageAt(-1), "no page -1");
     EXPECT_DEATH(ws::subKind(Page::Column, 5), "no row 5 on page 2");
     EXPECT_DEATH(ws::subKind(Page::About, 1), "no row 1 on page 4");
-    EXPECT_DEATH(ws::CheckCounts(Page::Clock, {10.0}), "page 3 has 4 counts, not 1");
+    EXPECT_DEATH(ws::checkCounts(Page::Clock, {10.0}), "page 3 has 4 counts, not 1");
 }
 
 }  // namespace

@@ -73,13 +73,13 @@ SheetTable otherTable() {
 }
 
 TEST(SheetCodec, WritesEveryFieldLittleEndianInOrder) {
-    EXPECT_EQ(ws::EncodeSheetTable(sampleTable()), kSample);
+    EXPECT_EQ(ws::encodeSheetTable(sampleTable()), kSample);
     EXPECT_EQ(kSample.size(), 122u);
 }
 
 TEST(SheetCodec, ReadsBackEveryField) {
     SheetTable t = otherTable();
-    ASSERT_TRUE(ws::LoadSheetTable(kSample, t));
+    ASSERT_TRUE(ws::loadSheetTable(kSample, t));
     EXPECT_EQ(t.rows(), 1);
     EXPECT_EQ(t.columns(), 2);
     EXPECT_EQ(t.columnWidths, (std::vector<std::int32_t>{700, -1}));
@@ -93,7 +93,7 @@ TEST(SheetCodec, ReadsBackEveryField) {
     EXPECT_EQ(t.setup.zoom, -2);
     EXPECT_EQ(t.setup.orientation, 2);
     EXPECT_EQ(t.setup.rowsPerPage, 7u);
-    EXPECT_EQ(ws::EncodeSheetTable(t), kSample);
+    EXPECT_EQ(ws::encodeSheetTable(t), kSample);
 }
 
 // The sample with the first cell's font name n bytes long; everything else fits.
@@ -116,7 +116,7 @@ TEST(SheetCodec, LoadsTheEdgesOfTheFormat) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         SheetTable t = otherTable();
-        ASSERT_TRUE(ws::LoadSheetTable(c.bytes, t));
+        ASSERT_TRUE(ws::loadSheetTable(c.bytes, t));
         EXPECT_EQ(t.rows(), c.rows);
         EXPECT_EQ(t.columns(), c.columns);
         EXPECT_EQ(t.cells.size(), std::size_t(c.rows * c.columns));
@@ -151,12 +151,12 @@ TEST(SheetCodec, RefusesBrokenByteSetsAndKeepsTheOldTable) {
     for (std::size_t n = 1; n < kSample.size(); ++n) {
         cases.push_back({"first " + std::to_string(n) + " bytes", kSample.substr(0, n)});
     }
-    const std::string before = ws::EncodeSheetTable(otherTable());
+    const std::string before = ws::encodeSheetTable(otherTable());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SheetTable t = otherTable();
-        EXPECT_FALSE(ws::LoadSheetTable(c.bytes, t));
-        EXPECT_EQ(ws::EncodeSheetTable(t), before);
+        EXPECT_FALSE(ws::loadSheetTable(c.bytes, t));
+        EXPECT_EQ(ws::encodeSheetTable(t), before);
     }
 }
 
@@ -204,28 +204,28 @@ TEST(SheetCodec, SetsTextsOnlyIntoTextCellsAndPicturesOnlyIntoPictureCells) {
         SCOPED_TRACE(c.what);
         SheetTable t = mixedTable();
         if (c.isPicture) {
-            ws::SetCellPicture(t, c.row, c.column, c.value);
+            ws::setCellPicture(t, c.row, c.column, c.value);
         } else {
-            ws::SetCellText(t, c.row, c.column, c.value);
+            ws::setCellText(t, c.row, c.column, c.value);
         }
         const SheetCell& cell = t.cell(c.row, c.column);
         EXPECT_EQ(cell.content, c.content);
         // Everything but that one content stays.
         SheetTable expected = mixedTable();
         expected.cell(c.row, c.column).content = c.content;
-        EXPECT_EQ(ws::EncodeSheetTable(t), ws::EncodeSheetTable(expected));
+        EXPECT_EQ(ws::encodeSheetTable(t), ws::encodeSheetTable(expected));
     }
 }
 
 TEST(SheetCodec, CellOperationsOutsideTheTableChangeNothing) {
-    const std::string before = ws::EncodeSheetTable(mixedTable());
+    const std::string before = ws::encodeSheetTable(mixedTable());
     const int places[][2] = {{0, 1}, {3, 1}, {1, 0}, {1, 4}, {-1, -1}, {2, 4}, {1000000, 1}};
     for (const auto& p : places) {
         SCOPED_TRACE(std::to_string(p[0]) + "," + std::to_string(p[1]));
         SheetTable t = mixedTable();
-        ws::SetCellText(t, p[0], p[1], "t");
-        ws::SetCellPicture(t, p[0], p[1], "p");
-        EXPECT_EQ(ws::EncodeSheetTable(t), before);
+        ws::setCellText(t, p[0], p[1], "t");
+        ws::setCellPicture(t, p[0], p[1], "p");
+        EXPECT_EQ(ws::encodeSheetTable(t), before);
     }
 }
 

@@ -123,17 +123,17 @@ TEST(SheetLayout, KeepsTheTemplatesFixedCells) {
         SCOPED_TRACE(int(c.page));
         RecordingCanvas panel;
         SheetTable t;
-        ASSERT_TRUE(ws::LoadSheetTable(ws::ClockSheetTemplate(), t));  // an earlier sheet
+        ASSERT_TRUE(ws::loadSheetTable(ws::ClockSheetTemplate(), t));  // an earlier sheet
         ws::LayOutSheet(c.page, numberedList(30), kOrder, t, panel);
         SheetTable blank;
-        ASSERT_TRUE(ws::LoadSheetTable(c.bytes(), blank));
+        ASSERT_TRUE(ws::loadSheetTable(c.bytes(), blank));
         // Clearing the question cells gives the template back, byte for byte.
         for (int row = c.firstQuestionRow; row <= t.rows(); ++row) {
             for (int column = 1; column <= t.columns(); ++column) {
-                ws::SetCellText(t, row, column, "");
+                ws::setCellText(t, row, column, "");
             }
         }
-        EXPECT_EQ(ws::EncodeSheetTable(t), c.bytes());
+        EXPECT_EQ(ws::encodeSheetTable(t), c.bytes());
     }
 }
 
@@ -153,9 +153,9 @@ TEST(SheetLayout, PagesWithoutASheetLeaveTableAndPanelAlone) {
         RecordingCanvas panel;
         SheetTable t;
         ws::LayOutSheet(Page::AddSub, numberedList(30), kOrder, t, panel);
-        const std::string before = ws::EncodeSheetTable(t);
+        const std::string before = ws::encodeSheetTable(t);
         ws::LayOutSheet(page, numberedList(30), identityOrder(), t, panel);
-        EXPECT_EQ(ws::EncodeSheetTable(t), before);
+        EXPECT_EQ(ws::encodeSheetTable(t), before);
         EXPECT_TRUE(panel.ops.empty());
     }
 }

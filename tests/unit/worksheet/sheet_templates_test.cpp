@@ -73,7 +73,7 @@ const std::string kSetupTail =
 
 SheetTable load(const Template& t) {
     SheetTable table;
-    EXPECT_TRUE(ws::LoadSheetTable(t.bytes(), table));
+    EXPECT_TRUE(ws::loadSheetTable(t.bytes(), table));
     return table;
 }
 

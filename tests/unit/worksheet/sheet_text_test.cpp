@@ -44,7 +44,7 @@ protected:
     rt::Text makeSheet(int index) {
         const ws::Page page = ws::pageAt(index);
         const ws::Counts counts = Boxes(page, kCounts[index]).counts();
-        const auto made = ws::MakeSheet(
+        const auto made = ws::makeSheet(
             page, [&] { return counts; }, {}, list, order);
         EXPECT_EQ(made.outcome, ws::SheetRoadResult::Outcome::Made);
         return ws::BuildSheetText(page, list, order);

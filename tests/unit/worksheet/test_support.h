@@ -61,7 +61,7 @@ protected:
 // message. The sheet order it draws is not looked at.
 inline ws::SheetRoadResult makeSheet(const Boxes& boxes, ws::QuestionList& list) {
     std::vector<int> sheetOrder;
-    return ws::MakeSheet(
+    return ws::makeSheet(
         boxes.page(), [&] { return boxes.counts(); }, {}, list, sheetOrder);
 }
 
