@@ -39,9 +39,9 @@ void RunProgram(int argc, char** argv) {
     qInstallMessageHandler(previous);
     const std::unique_ptr<MainWindow> window = startProgram();
     const int code = pf::runMessageLoop();
-    // The clean-up has run and every file is written. The process ends here, before Qt takes
-    // down its windows and its audio connection: Qt 6.4 closes its PulseAudio context without
-    // the lock the audio thread holds, and now and then crashes doing it after a sound played.
+    // The clean-up has run and every file is written. The process ends here, with the exit
+    // code and nothing more: no window or thread is taken down piece by piece, so the sound
+    // thread in the middle of a clip cannot hold up or upset the end.
     std::fflush(nullptr);
     std::_Exit(code);
 }

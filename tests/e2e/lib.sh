@@ -184,20 +184,26 @@ wait_jobs_completed() {
 # A private PulseAudio server with one null sink ("null", its monitor "null.monitor"). Its
 # runtime, state and home folders are in a new temporary folder, so runs side by side never
 # meet; it works as root. Exports PULSE_SERVER for the programs started afterwards, and ends
-# the server by its process id when the script ends.
-start_pulse() {
+# the server by its process id when the script ends. Started again after stop_pulse, it comes
+# back in the same folder, at the same address.
+pulse_dir() {
+  [ -n "${PULSE_DIR:-}" ] && return 0
   PULSE_DIR=$(mktemp -d)
   chmod 700 "$PULSE_DIR"
+  on_exit 'stop_pulse; rm -rf "$PULSE_DIR"'
+  export PULSE_SERVER="unix:$PULSE_DIR/pulse/native"
+  export PULSE_COOKIE="$PULSE_DIR/cookie"
+}
+
+start_pulse() {
+  pulse_dir
   env -u DISPLAY -u PULSE_SERVER HOME="$PULSE_DIR" XDG_RUNTIME_DIR="$PULSE_DIR" \
       PULSE_RUNTIME_PATH="$PULSE_DIR/pulse" PULSE_STATE_PATH="$PULSE_DIR/state" \
       DBUS_SESSION_BUS_ADDRESS=disabled: \
       pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
       -L module-null-sink -L "module-native-protocol-unix auth-anonymous=1" \
-      >"$PULSE_DIR/server.log" 2>&1 &
+      >>"$PULSE_DIR/server.log" 2>&1 &
   PULSE_PID=$!
-  on_exit "kill $PULSE_PID 2>/dev/null; wait $PULSE_PID 2>/dev/null; rm -rf '$PULSE_DIR'"
-  export PULSE_SERVER="unix:$PULSE_DIR/pulse/native"
-  export PULSE_COOKIE="$PULSE_DIR/cookie"
   for _ in $(seq 1 100); do
     pactl info >/dev/null 2>&1 && return 0
     kill -0 "$PULSE_PID" 2>/dev/null || { cat "$PULSE_DIR/server.log" >&2; fail "PulseAudio ended"; }
@@ -205,6 +211,14 @@ start_pulse() {
   done
   cat "$PULSE_DIR/server.log" >&2
   fail "PulseAudio did not answer"
+}
+
+# Ends the server that start_pulse started, and waits until it has gone.
+stop_pulse() {
+  [ -n "${PULSE_PID:-}" ] || return 0
+  kill "$PULSE_PID" 2>/dev/null
+  wait "$PULSE_PID" 2>/dev/null
+  PULSE_PID=
 }
 
 # Records what the null sink plays into FILE: raw 16-bit mono at 44100 Hz.

@@ -2,33 +2,29 @@
 // program's sound player, from a window that closes straight after, and ends once they have
 // been played out. Exit code 0 when they were played, 3 when they were not (no audio output,
 // or one that took nothing), 2 for a clip that cannot be read.
+//
+// play_clips -: one player for a whole run, as the program has: plays the clip each line of
+// the standard input names, once it has been played out answers "played" (or "silent" when
+// it was not, or not to its end) on a line of its own, and ends at the end of the input.
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QThread>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
+#include <string>
 
 #include "platform/sound/sound.h"
 #include "platform/sound/sound_player.h"
 
 namespace {
 
-int playClips(int argc, char** argv) {
-    QApplication app(argc, argv);
-    const QStringList names = app.arguments().mid(1);
-    if (names.isEmpty()) {
-        std::fprintf(stderr, "usage: play_clips CLIP...\n");
-        return 2;
-    }
-    QList<pf::SoundClip> clips;
-    for (const QString& name : names) {
-        clips.append(pf::soundClip(name, name));
-        if (clips.last().wave.isEmpty()) {
-            std::fprintf(stderr, "play_clips: cannot read %s\n", qPrintable(name));
-            return 2;
-        }
-    }
+// Plays the clips from a window that closes straight after; waits until each has been played
+// to its end or dropped. Returns 0 when all were played, 3 when some were not, 1 when they
+// did not finish.
+int playAndWait(const QList<pf::SoundClip>& clips) {
+    const pf::SoundOutputStatus before = pf::SoundPlayer::instance().status();
     {
         // The clips belong to the program, not to the window that starts them.
         QWidget window;
@@ -40,30 +36,57 @@ int playClips(int argc, char** argv) {
     pf::SoundOutputStatus s;
     for (;;) {
         s = pf::SoundPlayer::instance().status();
-        if (s.played + s.dropped == count) break;
+        if (s.played + s.dropped == before.played + before.dropped + count) break;
         if (deadline.hasExpired()) {
             std::fprintf(stderr, "play_clips: the clips did not finish\n");
             return 1;
         }
         QThread::msleep(10);
     }
-    if (s.dropped > 0) {
-        std::printf("play_clips: no audio output, silent\n");
-        return 3;
-    }
-    // What is still queued in the sink plays out before the program ends.
+    if (s.dropped > before.dropped) return 3;
+    // What is still queued in the sink plays out before anything else happens.
     QThread::msleep(300);
-    std::printf("play_clips: played %d clip(s)\n", count);
     return 0;
+}
+
+bool readClip(const QString& name, QList<pf::SoundClip>& clips) {
+    clips.append(pf::soundClip(name, name));
+    if (!clips.last().wave.isEmpty()) return true;
+    std::fprintf(stderr, "play_clips: cannot read %s\n", qPrintable(name));
+    return false;
+}
+
+int playLines() {
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        QList<pf::SoundClip> clips;
+        if (!readClip(QString::fromStdString(line), clips)) return 2;
+        const int code = playAndWait(clips);
+        if (code == 1) return 1;
+        std::printf("%s\n", code == 0 ? "played" : "silent");
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
+int playClips(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const QStringList names = app.arguments().mid(1);
+    if (names.isEmpty()) {
+        std::fprintf(stderr, "usage: play_clips CLIP... | play_clips -\n");
+        return 2;
+    }
+    if (names == QStringList{QStringLiteral("-")}) return playLines();
+    QList<pf::SoundClip> clips;
+    for (const QString& name : names) {
+        if (!readClip(name, clips)) return 2;
+    }
+    const int code = playAndWait(clips);
+    if (code == 3) std::printf("play_clips: no audio output, silent\n");
+    if (code == 0) std::printf("play_clips: played %d clip(s)\n", static_cast<int>(clips.size()));
+    return code;
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    const int code = playClips(argc, argv);
-    // Ends here, with the application object and the sound player already gone: Qt 6.4's
-    // PulseAudio connection, torn down by the exit handlers, now and then crashes there
-    // (about one exit in five hundred), which is not what this tool checks.
-    std::fflush(nullptr);
-    std::_Exit(code);
-}
+int main(int argc, char** argv) { return playClips(argc, argv); }

@@ -3,6 +3,9 @@
 # is recorded: a clip is heard for as long as it lasts, two clips started together overlap,
 # a clip plays to its end although the window that started it has closed, without a server
 # the player returns at once and stays silent, and an output that takes nothing is given up.
+# One player that lives through the whole run, as the program's does, is heard from its next
+# play on once a server comes: one that starts after the player, and one that is ended and
+# started again at the same address, between plays or while a clip sounds.
 set -uo pipefail
 tool="$1"
 . "$(dirname "$0")/lib.sh"
@@ -16,7 +19,35 @@ on_exit "rm -rf '$scratch'"
 code=$?
 [ "$code" = 3 ] || fail "without a server: exit code $code, not 3 (silent)"
 
+# The one player of the run, started before there is a server at its address.
+pulse_dir
+coproc PLAYER { XDG_RUNTIME_DIR="$scratch" exec timeout 170 "$tool" - 2>"$scratch/player.err"; }
+on_exit "kill $PLAYER_PID 2>/dev/null"
+# ask CLIP: the player plays CLIP; sets answer to what it says ("played" or "silent").
+ask() {
+  echo "$1" >&"${PLAYER[1]}"
+  read -r -t 40 answer <&"${PLAYER[0]}" || fail "the player did not answer after $1"
+}
+# hears CLIP: as ask, while the monitor is recorded; sets ms to the milliseconds heard.
+hears() {
+  record_monitor "$scratch/heard.raw"
+  ask "$1"
+  sleep 0.2
+  stop_recording
+  ms=$(heard_ms "$scratch/heard.raw")
+}
+# step_heard WHEN: the player plays step.wav (0.50 s), and it is heard.
+step_heard() {
+  hears :/sounds/step.wav
+  echo "step.wav $1: $answer, heard for $ms ms"
+  [ "$answer" = played ] && [ "$ms" -ge 350 ] && [ "$ms" -le 700 ] ||
+    fail "step.wav $1: $answer, heard for $ms ms"
+}
+ask :/sounds/step.wav
+[ "$answer" = silent ] || fail "before the server started the player said: $answer"
+
 start_pulse
+step_heard "from the player started before the server"
 
 # plays CLIP... : records the monitor while the clips play; sets ms to the milliseconds heard.
 plays() {
@@ -52,4 +83,29 @@ pactl suspend-sink null 0
 plays :/sounds/step.wav
 echo "step.wav after the sink came back heard for $ms ms"
 [ "$ms" -ge 350 ] || fail "step.wav after the sink came back heard for $ms ms"
+
+# The server ended and started again right after a play, while the player's output is open.
+step_heard "before the server is restarted"
+stop_pulse
+start_pulse
+step_heard "after the server was restarted"
+
+# The server ended while a clip sounds: the clip is cut, a play while there is no server is
+# silent, and once the server is back the next play is heard.
+echo :/sounds/right.wav >&"${PLAYER[1]}"
+sleep 0.4
+stop_pulse
+read -r -t 40 answer <&"${PLAYER[0]}" || fail "the player did not answer after right.wav"
+[ "$answer" = silent ] || fail "right.wav cut by the server's end: $answer"
+ask :/sounds/step.wav
+[ "$answer" = silent ] || fail "step.wav without a server: $answer"
+start_pulse
+step_heard "once the server was back"
+
+exec {PLAYER[1]}>&-
+wait "$PLAYER_PID"
+code=$?
+[ "$code" = 0 ] || fail "the player ended with code $code"
+# Silence is not an error: nothing is written for the plays that went unheard.
+[ ! -s "$scratch/player.err" ] || fail "the player wrote: $(head -n 5 "$scratch/player.err")"
 echo "sound heard as expected"

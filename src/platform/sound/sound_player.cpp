@@ -1,17 +1,15 @@
 #include "platform/sound/sound_player.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLoggingCategory>
-#include <QMediaDevices>
 #include <QThread>
 #include <QTimer>
-#include <algorithm>
+#include <atomic>
 #include <mutex>
 #include <vector>
+
+#include "platform/sound/sound_output.h"
 
 namespace pf {
 
@@ -24,22 +22,27 @@ Q_LOGGING_CATEGORY(lcSound, "mathdrill.sound", QtWarningMsg)
 // heard at most this late. The feed tops it up far more often than it can run dry.
 constexpr int kQueuedMs = 30;
 constexpr int kFeedIntervalMs = 5;
+// The longest the sound thread waits for the audio server to answer when it opens the output.
+constexpr int kOpenWaitMs = 1000;
 // After this much silence the sink is closed, so the audio device may sleep.
 constexpr int kCloseAfterSilenceMs = 3000;
 // An output that takes no sound for this long while clips wait is given up (the clips with
 // it) and opened again on the next play.
 constexpr int kStalledMs = 5000;
-constexpr int kFallbackRate = 44100;
 
 SoundPlayer* player = nullptr;
 
 }  // namespace
 
 // Lives on the sound thread; every member is touched only there, but for the status shown
-// to other threads, which is published whole under its lock.
+// to other threads, which is published whole under its lock, and the flag that the program
+// is ending.
 class SoundWorker : public QObject {
 public:
-    SoundWorker() : feedTimer_(new QTimer(this)), silenceTimer_(new QTimer(this)) {
+    SoundWorker()
+        : feedTimer_(new QTimer(this)),
+          silenceTimer_(new QTimer(this)),
+          output_(QCoreApplication::applicationName().toStdString()) {
         feedTimer_->setTimerType(Qt::PreciseTimer);
         feedTimer_->setInterval(kFeedIntervalMs);
         silenceTimer_->setSingleShot(true);
@@ -49,17 +52,23 @@ public:
     }
 
     void play(MonoClip clip) {
-        if (sink_ == nullptr && !openOutput()) {
+        // An output that the server dropped while it was idle is opened anew.
+        if (output_.isOpen() && !output_.update()) closeOutput();
+        // Plays still queued when the program ends wait for no server.
+        if (ending_ || (!output_.isOpen() && !openOutput())) {
             ++status_.dropped;  // silent; the next play tries again
             publish();
             return;
         }
-        if (mixerDone()) lastTaken_.start();
+        if (mixer_.sounding() == 0) lastTaken_.start();
         mixer_.add(std::move(clip));
         silenceTimer_->stop();
         feed();
-        if (!mixerDone()) feedTimer_->start();
+        if (mixer_.sounding() > 0) feedTimer_->start();
     }
+
+    // Called from the thread that ends the player, before shutDown is queued.
+    void beginEnding() { ending_ = true; }
 
     void shutDown() {
         feedTimer_->stop();
@@ -74,7 +83,7 @@ public:
 
 private:
     void publish() {
-        status_.open = sink_ != nullptr;
+        status_.open = output_.isOpen();
         status_.sounding = mixer_.sounding();
         std::lock_guard lock(shownLock_);
         shown_ = status_;
@@ -82,95 +91,48 @@ private:
 
     bool openOutput() {
         ++status_.openAttempts;
-        return tryOpenOutput();
-    }
-
-    bool tryOpenOutput() {
-        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-        if (device.isNull()) {
-            qCDebug(lcSound) << "no audio output device";
+        if (!output_.open(kQueuedMs, kOpenWaitMs)) {
+            qCDebug(lcSound) << "no audio output:" << output_.failure().c_str();
             return false;
         }
-        const QAudioFormat preferred = device.preferredFormat();
-        QAudioFormat format;
-        format.setSampleFormat(QAudioFormat::Int16);
-        format.setSampleRate(preferred.sampleRate() > 0 ? preferred.sampleRate() : kFallbackRate);
-        format.setChannelCount(std::clamp(preferred.channelCount(), 1, 8));
-        auto* sink = new QAudioSink(device, format, this);
-        sink->setBufferSize(format.bytesForDuration(kQueuedMs * 1000));
-        QIODevice* io = sink->start();
-        if (io == nullptr || sink->error() != QAudio::NoError) {
-            qCDebug(lcSound) << "the audio output did not start:" << sink->error();
-            delete sink;
-            return false;
+        if (mixer_.outputRate() != output_.rate() ||
+            mixer_.outputChannels() != output_.channels()) {
+            mixer_ = ClipMixer(output_.rate(), output_.channels());
         }
-        sink_ = sink;
-        io_ = io;
-        connect(sink_, &QAudioSink::stateChanged, this, [this](QAudio::State state) {
-            // A server that goes away stops the sink with an error; reopen on the next play.
-            if (state == QAudio::StoppedState && sink_ != nullptr &&
-                sink_->error() != QAudio::NoError) {
-                qCDebug(lcSound) << "the audio output stopped:" << sink_->error();
-                QMetaObject::invokeMethod(this, &SoundWorker::closeOutput, Qt::QueuedConnection);
-            }
-        });
-        if (mixer_.outputRate() != format.sampleRate() ||
-            mixer_.outputChannels() != format.channelCount()) {
-            mixer_ = ClipMixer(format.sampleRate(), format.channelCount());
-        }
-        qCDebug(lcSound) << "audio output open:" << device.description() << format;
+        qCDebug(lcSound) << "audio output open:" << output_.rate() << "Hz," << output_.channels()
+                         << "channels";
         return true;
     }
 
-    // Closes the sink; clips still waiting for it are dropped.
+    // Closes the output; clips still sounding are dropped.
     void closeOutput() {
         feedTimer_->stop();
         status_.dropped += static_cast<int>(mixer_.sounding());
         mixer_.clear();
-        pending_.clear();
-        if (sink_ != nullptr) {
-            sink_->disconnect(this);
-            sink_->stop();
-            delete sink_;
-            sink_ = nullptr;
-            io_ = nullptr;
-        }
+        output_.close();
         publish();
     }
 
-    bool mixerDone() const { return mixer_.sounding() == 0 && pending_.empty(); }
-
-    // Tops the sink's queue up with mixed sound; what the sink did not take waits for the
-    // next round.
+    // Tops the sink's queue up with mixed sound.
     void feed() {
-        if (sink_ == nullptr) return;
-        const int frameBytes = static_cast<int>(sizeof(std::int16_t)) * mixer_.outputChannels();
-        const qsizetype wanted = sink_->bytesFree() / frameBytes;
-        const qsizetype pendingFrames =
-            static_cast<qsizetype>(pending_.size()) / mixer_.outputChannels();
-        if (wanted > pendingFrames) {
-            const std::size_t before = pending_.size();
-            pending_.resize(before + static_cast<std::size_t>(wanted - pendingFrames) *
-                                         static_cast<std::size_t>(mixer_.outputChannels()));
+        if (!output_.isOpen()) return;
+        if (!output_.update()) {
+            qCDebug(lcSound) << "the audio output was lost";
+            closeOutput();
+            return;
+        }
+        const std::size_t wanted = output_.writableFrames();
+        if (wanted > 0 && mixer_.sounding() > 0) {
+            mixed_.resize(wanted * static_cast<std::size_t>(mixer_.outputChannels()));
             const std::size_t voices = mixer_.sounding();
-            const std::size_t made = mixer_.mix(pending_.data() + before,
-                                                static_cast<std::size_t>(wanted - pendingFrames));
+            const std::size_t made = mixer_.mix(mixed_.data(), wanted);
             status_.played += static_cast<int>(voices - mixer_.sounding());
-            pending_.resize(before + made * static_cast<std::size_t>(mixer_.outputChannels()));
+            output_.write(mixed_.data(), made);
+            lastTaken_.start();
+            // A last piece shorter than the sink waits for before it starts is played too.
+            if (mixer_.sounding() == 0) output_.playQueued();
         }
-        if (!pending_.empty()) {
-            const qint64 taken =
-                io_->write(reinterpret_cast<const char*>(pending_.data()),
-                           static_cast<qint64>(pending_.size() * sizeof(std::int16_t)));
-            if (taken > 0) {
-                lastTaken_.start();
-                const auto samples = static_cast<std::size_t>(taken / frameBytes) *
-                                     static_cast<std::size_t>(mixer_.outputChannels());
-                pending_.erase(pending_.begin(),
-                               pending_.begin() + static_cast<std::ptrdiff_t>(samples));
-            }
-        }
-        if (mixerDone()) {
+        if (mixer_.sounding() == 0) {
             feedTimer_->stop();
             silenceTimer_->start();
         } else if (lastTaken_.hasExpired(kStalledMs)) {
@@ -182,11 +144,11 @@ private:
 
     QTimer* feedTimer_;
     QTimer* silenceTimer_;
-    QAudioSink* sink_ = nullptr;
-    QIODevice* io_ = nullptr;
-    ClipMixer mixer_{kFallbackRate, 2};
-    std::vector<std::int16_t> pending_;  // mixed, not yet taken by the sink
-    QElapsedTimer lastTaken_;            // since the sink last took sound
+    AudioOutput output_;
+    ClipMixer mixer_{48000, 2};
+    std::vector<std::int16_t> mixed_;  // one round of the feed
+    QElapsedTimer lastTaken_;          // since the sink last took sound
+    std::atomic<bool> ending_ = false;
     SoundOutputStatus status_;
     mutable std::mutex shownLock_;
     SoundOutputStatus shown_;
@@ -219,7 +181,8 @@ SoundPlayer::SoundPlayer() : impl_(new Impl) {
 }
 
 SoundPlayer::~SoundPlayer() {
-    // The sink and timers belong to the sound thread: they are stopped there.
+    impl_->worker->beginEnding();
+    // The output and timers belong to the sound thread: they are stopped there.
     QMetaObject::invokeMethod(impl_->worker, &SoundWorker::shutDown, Qt::BlockingQueuedConnection);
     impl_->thread.quit();
     impl_->thread.wait();

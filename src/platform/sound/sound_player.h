@@ -1,12 +1,12 @@
 // The program's one sound output. It runs on a thread of its own, where it holds the audio
-// sink and feeds it from a ClipMixer, so a clip plays on while the GUI thread is held (the
+// output and feeds it from a ClipMixer, so a clip plays on while the GUI thread is held (the
 // quiz's delays hold it) and after the window that started it has closed.
 //
-// The sink is opened on the first play and closed again after a while of silence. When it
-// cannot be opened (no audio server), the clip is dropped and the next play tries again; a
-// sink that takes no sound for seconds is given up the same way. (Qt 6.4 connects to the
-// audio server once per process: if there was none at the first play, the later tries stay
-// silent too. A server lost later is reconnected by Qt itself.)
+// The output is opened on the first play and closed again after a while of silence. When it
+// cannot be opened (no audio server, or none yet), the clip is dropped and the next play tries
+// again; an output that the server drops (it stopped or restarted) or that takes no sound for
+// seconds is given up the same way, with the clips it was playing. So a server that starts
+// late, or comes back, is heard from the next play on.
 // The player is made on first use and ended with the application object.
 #pragma once
 
@@ -18,11 +18,11 @@ namespace pf {
 
 // What the sound thread has done so far, as one consistent snapshot.
 struct SoundOutputStatus {
-    int openAttempts = 0;      // times the player has tried to open the sink
-    bool open = false;         // the sink is open now
+    int openAttempts = 0;      // times the player has tried to open the output
+    bool open = false;         // the output is open now
     std::size_t sounding = 0;  // clips being played now
     int played = 0;            // clips handed to the sink to their end
-    int dropped = 0;           // clips not played, or cut: no sink, or a sink that gave out
+    int dropped = 0;           // clips not played, or cut: no output, or one that gave out
 };
 
 class SoundPlayer {

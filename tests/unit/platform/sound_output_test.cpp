@@ -1,6 +1,9 @@
 // playSound without an audio server: it returns, the program stays silent, and every later
-// play tries the output again. The test hook takes clips instead of the device. The audio
-// server is pointed at a socket that does not exist, in a folder of this test's own.
+// play tries the output again; the output itself says why it could not open and takes nothing.
+// The test hook takes clips instead of the device. The audio server is pointed at a socket
+// that does not exist, in a folder of this test's own.
+#include "platform/sound/sound_output.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -71,6 +74,23 @@ TEST(SoundWithoutServer, MalformedClipsNeverReachTheOutput) {
     ASSERT_TRUE(waitFor([&](const auto& s) { return s.dropped >= before + 1; }));
     QThread::msleep(50);
     EXPECT_EQ(pf::SoundPlayer::instance().status().dropped, before + 1);
+}
+
+TEST(SoundWithoutServer, OutputSaysWhyAndTakesNothing) {
+    pf::AudioOutput output("sound_output_tests");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_FALSE(output.open(30, 1000));
+        EXPECT_FALSE(output.isOpen());
+        EXPECT_EQ(output.failure().rfind("no connection to the audio server", 0), 0u)
+            << output.failure();
+        EXPECT_FALSE(output.update());
+        EXPECT_EQ(output.writableFrames(), 0u);
+        const std::int16_t samples[4] = {1000, -1000, 1000, -1000};
+        output.write(samples, 2);
+        output.playQueued();
+        output.close();
+        EXPECT_FALSE(output.isOpen());
+    }
 }
 
 TEST(SoundHook, TakesTheClipInsteadOfTheDevice) {
