@@ -9,26 +9,28 @@
 
 namespace pf {
 
+SoundClip::SoundClip(QString name_, QByteArray wave_)
+    : name(std::move(name_)), wave(std::move(wave_)) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(wave.constData());
+    const std::optional<WaveData> read = readWave({bytes, static_cast<std::size_t>(wave.size())});
+    if (!read) return;
+    std::optional<MonoClip> mono = toMonoClip(*read);
+    if (mono && !mono->samples.empty())
+        samples = std::make_shared<const MonoClip>(std::move(*mono));
+}
+
 void playSound(const SoundClip& clip) {
     if (const auto& hook = testHooks().playSound) {
         hook(clip);
         return;
     }
-    if (QCoreApplication::instance() == nullptr) return;
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(clip.wave.constData());
-    const std::optional<WaveData> wave =
-        readWave({bytes, static_cast<std::size_t>(clip.wave.size())});
-    if (!wave) return;
-    std::optional<MonoClip> mono = toMonoClip(*wave);
-    if (!mono || mono->samples.empty()) return;
-    SoundPlayer::instance().play(std::move(*mono));
+    if (QCoreApplication::instance() == nullptr || !clip.samples) return;
+    SoundPlayer::instance().play(*clip.samples);
 }
 
 SoundClip soundClip(const QString& name, const QString& path) {
     QFile file(path);
-    SoundClip clip{name, {}};
-    if (file.open(QIODevice::ReadOnly)) clip.wave = file.readAll();
-    return clip;
+    return {name, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray()};
 }
 
 }  // namespace pf

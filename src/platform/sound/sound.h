@@ -6,12 +6,21 @@
 
 #include <QByteArray>
 #include <QString>
+#include <memory>
+
+#include "platform/sound/clip_mixer.h"
 
 namespace pf {
 
+// A clip as the program keeps it: its bytes are read once, when it is made, into the samples
+// that every play of it mixes.
 struct SoundClip {
-    QString name;     // the clip's role, "StepSound"
-    QByteArray wave;  // the RIFF WAVE bytes
+    SoundClip() = default;
+    SoundClip(QString name, QByteArray wave);
+
+    QString name;                             // the clip's role, "StepSound"
+    QByteArray wave;                          // the RIFF WAVE bytes
+    std::shared_ptr<const MonoClip> samples;  // nullptr when the bytes are no clip to play
 };
 
 // Starts the clip and returns at once. A malformed clip plays nothing.

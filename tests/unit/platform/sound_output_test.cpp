@@ -67,7 +67,9 @@ TEST(SoundWithoutServer, MalformedClipsNeverReachTheOutput) {
     QByteArray wideSamples = goodClip().wave;
     wideSamples[34] = 24;  // 24-bit samples are not played
     for (const QByteArray& wave : {QByteArray(), cut, noSamples, wideSamples}) {
-        pf::playSound({QStringLiteral("StepSound"), wave});
+        const pf::SoundClip clip(QStringLiteral("StepSound"), wave);
+        EXPECT_EQ(clip.samples, nullptr);
+        pf::playSound(clip);
     }
     // A good clip after them is the next thing the sound thread sees.
     pf::playSound(goodClip());
@@ -111,6 +113,12 @@ TEST(SoundHook, TakesTheClipInsteadOfTheDevice) {
 }
 
 TEST(SoundClipFile, ReadsAClipOrGivesNoBytes) {
+    // A clip is read into its samples once, when it is made: 8-bit 80 C0 40 80 at 11025 Hz.
+    const pf::SoundClip good = goodClip();
+    ASSERT_NE(good.samples, nullptr);
+    EXPECT_EQ(good.samples->sampleRate, 11025);
+    EXPECT_EQ(good.samples->samples, (std::vector<std::int16_t>{0, 16384, -16384, 0}));
+
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     QFile file(dir.filePath("step.wav"));
