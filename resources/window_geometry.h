@@ -37,7 +37,12 @@ inline constexpr Box kBeginnerRadio{26, 442, 64, 24};
 inline constexpr Box kAdvancedRadio{94, 442, 68, 24};
 inline constexpr Box kLauncherClose{603, 21, 30, 30};
 // The quiz window.
-inline constexpr Box kSlideCard{187, 399, 320, 352};  // its top is moved by the slide
+inline constexpr Box kSlideCard{187, 399, 320, 352};
+// The slide moves the card up from this top in steps of so many pixels, to come to rest at 29.
+inline constexpr int kSlideStartTop = 407;
+inline constexpr int kSlideSteps = 18;
+inline constexpr int kSlideStepPixels = 21;
+inline constexpr int kSlideRestTop = kSlideStartTop - kSlideSteps * kSlideStepPixels;
 inline constexpr Box kNumberLabel{6, 43, 176, 24};
 inline constexpr Box kRightLabel{30, 100, 160, 15};
 inline constexpr Box kWrongLabel{30, 124, 160, 15};

@@ -30,7 +30,7 @@ inline constexpr QRect kHintLabel = rect(geom::kHintLabel);
 inline constexpr QRect kNextButton = rect(geom::kNextButton);
 inline constexpr QRect kBackButton = rect(geom::kBackButton);
 inline constexpr QRect kQuizClose = rect(geom::kQuizClose);
-// The question card's picture where it comes to rest: the slide ends with its top at 29.
-inline constexpr QRect kSlideAtRest{geom::kSlideCard.x, 29, 306, 325};
+// The question card's picture (306 x 325) where the slide brings it to rest.
+inline constexpr QRect kSlideAtRest{geom::kSlideCard.x, geom::kSlideRestTop, 306, 325};
 
 }  // namespace assets

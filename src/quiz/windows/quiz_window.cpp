@@ -19,15 +19,12 @@
 #include "quiz/windows/quiz_sounds.h"
 #include "quiz/windows/quiz_window_layout.h"
 #include "quiz/windows/quiz_windows.h"
+#include "resources/window_geometry.h"
 
 namespace quiz {
 
 namespace {
 
-constexpr int kSlideLeft = 187;
-constexpr int kSlideStart = 407;
-constexpr int kSlideSteps = 18;
-constexpr int kSlideStep = 21;
 constexpr unsigned long kSlidePauseMs = 10;
 
 constexpr int kMarkStartPoints = 8;
@@ -84,13 +81,13 @@ void QuizWindow::OnQuizWindowCreated() {
 
 void QuizWindow::SlideQuestionIn() {
     question_->hide();
-    slide_->move(kSlideLeft, kSlideStart);
+    slide_->move(geom::kSlideCard.x, geom::kSlideStartTop);
     // The pauses hold the GUI thread: input made meanwhile waits for the new question.
     // Each step repaints only where the picture was and is now: a whole-window repaint would
     // stretch every step well past its pause.
-    for (int step = 0; step < kSlideSteps; ++step) {
+    for (int step = 0; step < geom::kSlideSteps; ++step) {
         const QRect before = slide_->geometry();
-        slide_->move(slide_->x(), slide_->y() - kSlideStep);
+        slide_->move(slide_->x(), slide_->y() - geom::kSlideStepPixels);
         slide_->parentWidget()->repaint(before.united(slide_->geometry()));
         QThread::msleep(kSlidePauseMs);
     }
