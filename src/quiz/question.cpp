@@ -8,20 +8,6 @@ namespace quiz {
 
 namespace {
 
-const rt::Text& sign(QuizKind kind) {
-    switch (kind) {
-        case QuizKind::Addition:
-            return rt::signText(rt::Sign::Plus);
-        case QuizKind::Subtraction:
-            return rt::signText(rt::Sign::Minus);
-        case QuizKind::Multiplication:
-            return rt::signText(rt::Sign::Times);
-        case QuizKind::Division:
-            break;
-    }
-    return rt::signText(rt::Sign::Divide);
-}
-
 const rt::Text& askEnd() {
     static const rt::Text end = "=?";
     return end;
@@ -51,7 +37,7 @@ std::optional<QuizQuestion> drawQuizQuestion(int value, bool beginner) {
             const rt::Text x = pick(beginner, 1, 10, 11, 100);
             const rt::Text y = pick(beginner, 1, 10, 11, 100);
             q.answer = rt::toInt(rt::num(x) + rt::num(y));
-            q.text = x + sign(*kind) + y + askEnd();
+            q.text = x + rt::signText(rt::Sign::Plus) + y + askEnd();
             break;
         }
         case QuizKind::Subtraction: {
@@ -61,14 +47,14 @@ std::optional<QuizQuestion> drawQuizQuestion(int value, bool beginner) {
             const bool xLarger = rt::num(x) - rt::num(y) > rt::kTolerance;
             const rt::Text& larger = xLarger ? x : y;
             const rt::Text& smaller = xLarger ? y : x;
-            q.text = larger + sign(*kind) + smaller + askEnd();
+            q.text = larger + rt::signText(rt::Sign::Minus) + smaller + askEnd();
             q.answer = rt::toInt(rt::num(larger) - rt::num(smaller));
             break;
         }
         case QuizKind::Multiplication: {
             const rt::Text x = pick(beginner, 1, 10, 11, 20);
             const rt::Text y = pick(beginner, 1, 10, 11, 20);
-            q.text = x + sign(*kind) + y + askEnd();
+            q.text = x + rt::signText(rt::Sign::Times) + y + askEnd();
             q.answer = rt::toInt(rt::num(x) * rt::num(y));
             break;
         }
@@ -78,7 +64,7 @@ std::optional<QuizQuestion> drawQuizQuestion(int value, bool beginner) {
             const rt::Text p1 = rt::text(rt::num(d) * rt::R(1, 5));
             const rt::Text p2 = rt::text(rt::num(d) * rt::R(5, 10));
             const rt::Text& p = beginner ? p1 : p2;
-            q.text = p + sign(*kind) + d + askEnd();
+            q.text = p + rt::signText(rt::Sign::Divide) + d + askEnd();
             q.answer = rt::toInt(rt::num(p) / rt::num(d));
             break;
         }

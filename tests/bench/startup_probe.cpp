@@ -11,7 +11,6 @@
 #include <cstring>
 #include <ctime>
 
-#include "app/main_window_layout.h"
 #include "app/program_entry.h"
 #include "platform/fonts.h"
 #include "platform/program.h"
