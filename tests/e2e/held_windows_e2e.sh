@@ -129,15 +129,11 @@ if [ "$wm" = openbox ]; then
   echo "the close request closed the main window; the launcher stays"
   xdotool windowfocus --sync "$launcher"
   xdotool key Escape
-  for _ in $(seq 1 50); do alive || break; sleep 0.1; done
-  alive && fail "the program goes on without a window"
+  wait_program_end 5 || fail "the program goes on without a window"
 else
   # The close button at (305, 2, 21, 21) ends the program.
   xdotool mousemove --sync $((MX + 315)) $((MY + 12)) click 1
-  for _ in $(seq 1 50); do alive || break; sleep 0.1; done
-  alive && fail "the close button did not end the program"
+  wait_program_end 5 || fail "the close button did not end the program"
 fi
-wait "$APP_PID"; code=$?
-APP_PID=
-[ "$code" = 0 ] || fail "exit code $code"
+[ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE"
 echo "the held windows behaved as expected"

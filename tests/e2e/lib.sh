@@ -27,6 +27,16 @@ start_xvfb() {
   on_exit 'kill $XVFB_PID 2>/dev/null; [ -n "${APP_PID:-}" ] && kill $APP_PID 2>/dev/null; true'
 }
 
+# Waits up to SECONDS for the program started as APP_PID to end. Returns 1 while it still
+# runs; otherwise sets EXIT_CODE to its exit code.
+wait_program_end() {
+  for _ in $(seq 1 $(($1 * 10))); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$APP_PID" 2>/dev/null && return 1
+  wait "$APP_PID"
+  EXIT_CODE=$?
+  APP_PID=
+}
+
 # Waits for a window with that name; prints its id.
 wait_window() {
   local id

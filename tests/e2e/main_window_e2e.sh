@@ -37,8 +37,5 @@ echo "screenshot: $out/e2e-page-addsub.png"
 
 # The close button at (305, 2, 21, 21).
 xdotool mousemove --sync $((WX + 315)) $((WY + 12)) click 1
-for _ in $(seq 1 50); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$APP_PID" 2>/dev/null && fail "the close button did not end the program"
-wait "$APP_PID"; code=$?
-APP_PID=
-[ "$code" = 0 ] || fail "exit code $code"
+wait_program_end 5 || fail "the close button did not end the program"
+[ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE"

@@ -334,9 +334,6 @@ questions=$("$check" addsub "$printed" ＋=14 －=10 ＋＋=3 ＋－=2 －＋=1)
 
 # The close button (305, 2) ends the program, preview and all, with exit code 0.
 click_main 315 12
-for _ in $(seq 1 100); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$APP_PID" 2>/dev/null && stop "the close button did not end the program"
-wait "$APP_PID"; code=$?
-APP_PID=
-[ "$code" = 0 ] || fail "exit code $code after printing"
+wait_program_end 10 || stop "the close button did not end the program"
+[ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE after printing"
 echo "ok"

@@ -67,9 +67,6 @@ wait_quiz_windows 0
 
 # The main window takes clicks again: its close button ends the program with code 0.
 xdotool mousemove --sync $((MX + 315)) $((MY + 12)) click 1
-for _ in $(seq 1 50); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$APP_PID" 2>/dev/null && fail "the close button did not end the program"
-wait "$APP_PID"; code=$?
-APP_PID=
-[ "$code" = 0 ] || fail "exit code $code"
+wait_program_end 5 || fail "the close button did not end the program"
+[ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE"
 echo "the quiz played as expected"

@@ -97,6 +97,14 @@ public:
     std::string dir;
 };
 
+// `link` is still a link, and the file it names holds the new content.
+void expectLinkTo(const std::string& link, const std::string& target) {
+    struct stat st {};
+    ::lstat(link.c_str(), &st);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_EQ(read(target), kNew);
+}
+
 TEST_F(Saving, AsAPlainWriteWould) {
     const struct Case {
         const char* name;
@@ -155,13 +163,7 @@ TEST_F(Saving, AsAPlainWriteWould) {
              t.own(p);
              return p;
          },
-         true,
-         [](Saving& t, const std::string& p) {
-             struct stat st {};
-             ::lstat(p.c_str(), &st);
-             EXPECT_TRUE(S_ISLNK(st.st_mode));
-             EXPECT_EQ(read(t.dir + "/target.txt"), kNew);
-         }},
+         true, [](Saving& t, const std::string& p) { expectLinkTo(p, t.dir + "/target.txt"); }},
         {"a link to a file writes the file and keeps the link", false,
          [](Saving& t) {
              const std::string target = t.dir + "/real.txt";
@@ -171,13 +173,7 @@ TEST_F(Saving, AsAPlainWriteWould) {
              ::symlink(target.c_str(), p.c_str());
              return p;
          },
-         true,
-         [](Saving& t, const std::string& p) {
-             struct stat st {};
-             ::lstat(p.c_str(), &st);
-             EXPECT_TRUE(S_ISLNK(st.st_mode));
-             EXPECT_EQ(read(t.dir + "/real.txt"), kNew);
-         }},
+         true, [](Saving& t, const std::string& p) { expectLinkTo(p, t.dir + "/real.txt"); }},
         {"a file with a second name: both names see the new content", false,
          [](Saving& t) {
              const std::string p = t.dir + "/one.txt";

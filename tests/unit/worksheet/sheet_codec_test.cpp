@@ -9,17 +9,14 @@
 #include <vector>
 
 #include "runtime/text.h"
+#include "test_support.h"
 
 namespace {
 
+using wstest::bytes;
+
 using ws::SheetCell;
 using ws::SheetTable;
-
-std::string bytes(std::initializer_list<int> values) {
-    std::string s;
-    for (int v : values) s += char(v);
-    return s;
-}
 
 // One row, two columns: a bold merged text cell and a stretched picture cell, with values
 // that show the byte order and the signed fields.

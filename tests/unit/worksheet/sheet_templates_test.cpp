@@ -12,18 +12,15 @@
 #include <string>
 #include <vector>
 
+#include "test_support.h"
 #include "worksheet/sheet_codec.h"
 
 namespace {
 
+using wstest::bytes;
+
 using ws::SheetCell;
 using ws::SheetTable;
-
-std::string bytes(std::initializer_list<int> values) {
-    std::string s;
-    for (int v : values) s += char(v);
-    return s;
-}
 
 // The GBK bytes of the fixed texts and faces.
 const std::string kTitle = bytes({0xBF, 0xDA, ' ', 0xCB, 0xE3, ' ', 0xCC, 0xE2, 0});  // 口 算 题

@@ -1,10 +1,11 @@
-// Shared fixtures of the worksheet tests: the contents of a page's count boxes and a fixed
-// tick source.
+// Shared fixtures of the worksheet tests: the contents of a page's count boxes, a fixed
+// tick source, the sheet road for a set of boxes, and byte strings written out.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,13 @@ private:
     Page page_;
     std::vector<rt::Text> contents_;
 };
+
+// A byte string written out byte by byte: bytes({0xC4, 0xEA, 0}).
+inline std::string bytes(std::initializer_list<int> values) {
+    std::string s;
+    for (int v : values) s += char(v);
+    return s;
+}
 
 inline constexpr std::uint32_t kFixedTick = 5000;
 
