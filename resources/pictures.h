@@ -3,8 +3,8 @@
 //
 // Colour rules the windows rely on: main_shape.gif is exactly #00FF00 where the main window is
 // cut away; the minimise and close pictures are exactly #FFFFFF around their round button; the
-// quiz's operation buttons are exactly #00FFFF outside their shape, its close buttons #FFFFFF
-// and its question card #FF00FF, and none of them holds that colour inside its shape.
+// quiz's operation buttons, close buttons and question card are exactly their cut colour
+// (window_geometry.h) outside their shape, and none of them holds that colour inside it.
 #pragma once
 
 namespace res {

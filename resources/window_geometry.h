@@ -1,6 +1,8 @@
 // Where the units of the program's windows sit, in pixels of their parent's client area, and
-// the main window's page colour: read by the windows' layout tables and by the tools that draw
-// the pictures, so that the pictures line up with the units. No Qt.
+// the colours the pictures must meet: the main window's page colour, the quiz windows' unit
+// backgrounds and the colours cut out of their image buttons. Read by the windows' layout
+// tables and by the tools that draw the pictures, so that the pictures line up with the units
+// and match them. Colours are 0xRRGGBB. No Qt.
 #pragma once
 
 namespace geom {
@@ -36,6 +38,13 @@ inline constexpr Box kDivideButton{418, 243, 184, 168};
 inline constexpr Box kBeginnerRadio{26, 442, 64, 24};
 inline constexpr Box kAdvancedRadio{94, 442, 68, 24};
 inline constexpr Box kLauncherClose{603, 21, 30, 30};
+// The backgrounds of the two level radio buttons.
+inline constexpr int kBeginnerRadioColour = 0xBAE4F7;
+inline constexpr int kAdvancedRadioColour = 0xD4F0FF;
+// The colour the operation buttons cut from their pictures, and the close buttons of both
+// windows from theirs.
+inline constexpr int kOperationButtonCut = 0x00FFFF;
+inline constexpr int kQuizCloseCut = 0xFFFFFF;
 // The quiz window.
 inline constexpr Box kSlideCard{187, 399, 320, 352};
 // The slide moves the card up from this top in steps of so many pixels, to come to rest at 29.
@@ -54,5 +63,8 @@ inline constexpr Box kHintLabel{255, 381, 240, 32};
 inline constexpr Box kNextButton{470, 389, 124, 42};
 inline constexpr Box kBackButton{73, 415, 56, 56};
 inline constexpr Box kQuizClose{611, 13, 30, 30};
+// The question label's background, and the colour the question card cuts from its picture.
+inline constexpr int kQuestionLabelColour = 0xFFE7A7;
+inline constexpr int kSlideCut = 0xFF00FF;
 
 }  // namespace geom

@@ -21,7 +21,7 @@ constexpr pf::UnitSpec kUnits[] = {
      .pictures = {res::kQuizBackground}},
     // First on the panel, so every other unit lies above the sliding picture.
     {.name = "出题按钮", .kind = UnitKind::ImageButton, .parent = "画板1", .box = geom::kSlideCard,
-     .pictures = {res::kSlide}, .transparent = 0xFF00FF},
+     .pictures = {res::kSlide}, .transparent = geom::kSlideCut},
     {.name = "透明标签1", .kind = UnitKind::TransparentLabel, .parent = "画板1", .box = geom::kNumberLabel,
      .text = "第 1 题", .font = kSong21pxBold, .fg = 0x000000, .align = kLeft},
     {.name = "正确标签", .kind = UnitKind::TransparentLabel, .parent = "画板1", .box = geom::kRightLabel,
@@ -31,7 +31,7 @@ constexpr pf::UnitSpec kUnits[] = {
     {.name = "跳过标签", .kind = UnitKind::TransparentLabel, .parent = "画板1", .box = geom::kSkipLabel,
      .text = "跳过：0 题", .font = kSong16pxBold, .fg = 0x008080, .align = kLeft},
     {.name = "标签1", .kind = UnitKind::Label, .parent = "画板1", .box = geom::kQuestionLabel,
-     .font = kSong53px, .fg = 0x000000, .bg = 0xFFE7A7, .align = kCentred, .hidden = true},
+     .font = kSong53px, .fg = 0x000000, .bg = geom::kQuestionLabelColour, .align = kCentred, .hidden = true},
     {.name = "分组框1", .kind = UnitKind::GroupBox, .parent = "画板1", .box = geom::kAnswerGroup,
      .text = "请选择答案：", .fg = 0x000000, .bg = 0xFFFFFF},
     {.name = "A", .kind = UnitKind::ChoiceButton, .parent = "分组框1", .box = {16, 26, 96, 24},
@@ -53,7 +53,7 @@ constexpr pf::UnitSpec kUnits[] = {
      .pictures = {res::kBack}},
     {.name = "关闭按钮", .kind = UnitKind::ImageButton, .box = geom::kQuizClose,
      .pictures = {res::kQuizCloseNormal, res::kQuizCloseHover, res::kQuizClosePressed},
-     .transparent = 0xFFFFFF},
+     .transparent = geom::kQuizCloseCut},
 };
 // clang-format on
 
