@@ -24,7 +24,8 @@ double distanceFromCentre(const QImage& image, int x, int y) {
 }  // namespace
 
 QImage paintRoundButton(const QImage& background, RoundButton kind, ButtonState state) {
-    const QRect where = kind == RoundButton::Minimise ? kMinimiseButton : kCloseButton;
+    const QRect where =
+        kind == RoundButton::Minimise ? rect(geom::kMinimiseButton) : rect(geom::kCloseButton);
     QImage image = background.copy(where);
     const QColor base = kind == RoundButton::Minimise ? kBlue : kRed;
     const bool hover = state != ButtonState::Normal;
@@ -105,7 +106,7 @@ QImage paintMenuButton(const QImage& background, QRect where, const QString& cap
 }
 
 QImage paintQuickPrintButton(const QImage& background, ButtonState state) {
-    QImage image = background.copy(kQuickPrintButton);
+    QImage image = background.copy(rect(geom::kQuickPrintButton));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF face(0.5, 0.5, 21, 21);

@@ -9,7 +9,7 @@ namespace assets {
 QColor skyAt(int y) {
     const QColor top{0xC8, 0xE8, 0xFF};
     const QColor bottom{0x86, 0xC9, 0xF2};
-    const double t = static_cast<double>(y) / (kWindowHeight - 1);
+    const double t = static_cast<double>(y) / (geom::kMainHeight - 1);
     auto mix = [t](int a, int b) { return static_cast<int>(std::lround(a + (b - a) * t)); };
     return QColor(mix(top.red(), bottom.red()), mix(top.green(), bottom.green()),
                   mix(top.blue(), bottom.blue()));

@@ -1,5 +1,5 @@
-// Where the main window's units sit, as rectangles for drawing, so that the pictures drawn
-// here line up with them, and the window's rounded outline.
+// The windows' geometry (resources/window_geometry.h) as the drawing reads it: its boxes as
+// rectangles, its colours as pixels; and the main window's rounded outline.
 #pragma once
 
 #include <QColor>
@@ -11,21 +11,10 @@ namespace assets {
 
 inline constexpr QRect rect(const geom::Box& b) { return {b.x, b.y, b.w, b.h}; }
 
-inline constexpr int kWindowWidth = geom::kMainWidth;
-inline constexpr int kWindowHeight = geom::kMainHeight;
-inline constexpr int kCornerRadius = 12;
-inline const QColor kPageGrey = QColor::fromRgb(QRgb(geom::kPageGrey));
+// A colour of the geometry, 0xRRGGBB, as an opaque pixel.
+inline constexpr QRgb opaque(int rgb) { return 0xFF000000u | static_cast<QRgb>(rgb); }
 
-inline constexpr QRect kTitleLabel = rect(geom::kWindowTitle);
-inline constexpr QRect kMinimiseButton = rect(geom::kMinimiseButton);
-inline constexpr QRect kCloseButton = rect(geom::kCloseButton);
-inline constexpr QRect kPageMenuButton = rect(geom::kPageMenuButton);
-inline constexpr QRect kOutputMenuButton = rect(geom::kOutputMenuButton);
-inline constexpr QRect kHelpMenuButton = rect(geom::kHelpMenuButton);
-inline constexpr QRect kQuickPrintButton = rect(geom::kQuickPrintButton);
-inline constexpr QRect kPageTitleLabel = rect(geom::kPageTitle);
-inline constexpr QRect kTabControl = rect(geom::kTabControl);
-inline constexpr QRect kStatusStrip = rect(geom::kStatusStrip);
+inline constexpr int kCornerRadius = 12;
 
 // True where the window exists: a rounded rectangle over the whole picture. A pixel belongs
 // to the window when its centre lies inside; no partial pixels, so the cut has no fringe.

@@ -20,7 +20,6 @@
 #include "layout.h"
 #include "palette.h"
 #include "preview.h"
-#include "quiz_layout.h"
 #include "quiz_pictures.h"
 #include "quiz_preview.h"
 #include "window_pictures.h"
@@ -74,19 +73,20 @@ bool makeQuizPictures(const QDir& dir) {
         {Sign::Plus, "add"}, {Sign::Minus, "sub"}, {Sign::Times, "mul"}, {Sign::Divide, "div"}};
     for (const auto& [sign, name] : operations) {
         for (const bool hover : {false, true}) {
-            ok = saveCut(paintOperationButton(launcher, sign, hover), operationShape(), kCutCyan,
-                         dir, QString("op_%1_%2.png").arg(name, hover ? "hover" : "normal")) &&
+            ok = saveCut(paintOperationButton(launcher, sign, hover), operationShape(),
+                         opaque(geom::kOperationButtonCut), dir,
+                         QString("op_%1_%2.png").arg(name, hover ? "hover" : "normal")) &&
                  ok;
         }
     }
-    ok = saveCut(paintQuestionCard(), cardShape(), kCutMagenta, dir, "slide.png") && ok;
+    ok = saveCut(paintQuestionCard(), cardShape(), opaque(geom::kSlideCut), dir, "slide.png") && ok;
     ok = save(toPalette(paintNextButton(quiz, false), 256), dir, "next_normal.png") && ok;
     ok = save(toPalette(paintNextButton(quiz, true), 256), dir, "next_pressed.png") && ok;
 
     // The close buttons stand on both windows: their rim blends into the colour between the
     // two backgrounds there.
-    const QColor a = launcher.pixelColor(kLauncherClose.center());
-    const QColor b = quiz.pixelColor(kQuizClose.center());
+    const QColor a = launcher.pixelColor(rect(geom::kLauncherClose).center());
+    const QColor b = quiz.pixelColor(rect(geom::kQuizClose).center());
     const QColor behind((a.red() + b.red()) / 2, (a.green() + b.green()) / 2,
                         (a.blue() + b.blue()) / 2);
     const std::pair<CloseState, const char*> closes[] = {{CloseState::Normal, "normal"},
@@ -94,7 +94,7 @@ bool makeQuizPictures(const QDir& dir) {
                                                          {CloseState::Pressed, "pressed"}};
     for (const auto& [state, suffix] : closes) {
         const QImage picture = paintCloseButton(state, behind);
-        if (cutMismatches(picture, closeShape(), kCutWhite) != 0) {
+        if (cutMismatches(picture, closeShape(), opaque(geom::kQuizCloseCut)) != 0) {
             std::fprintf(stderr, "make_assets: the %s close button breaks its cut\n", suffix);
             ok = false;
         }
@@ -132,9 +132,9 @@ bool makeAll(const QDir& dir) {
         QRect where;
         QString caption;
         QColor colour;
-    } menus[] = {{"menu_page", kPageMenuButton, "题型选择", kOrange},
-                 {"menu_output", kOutputMenuButton, "生成算式", kGreen},
-                 {"menu_help", kHelpMenuButton, "使用帮助", kPurple}};
+    } menus[] = {{"menu_page", rect(geom::kPageMenuButton), "题型选择", kOrange},
+                 {"menu_output", rect(geom::kOutputMenuButton), "生成算式", kGreen},
+                 {"menu_help", rect(geom::kHelpMenuButton), "使用帮助", kPurple}};
     const std::pair<ButtonState, const char*> states[] = {{ButtonState::Normal, "normal"},
                                                           {ButtonState::Hover, "hover"},
                                                           {ButtonState::Pressed, "pressed"}};

@@ -6,7 +6,7 @@
 #include <QRadialGradient>
 #include <cmath>
 
-#include "quiz_layout.h"
+#include "layout.h"
 
 namespace assets {
 
@@ -137,15 +137,15 @@ QString signName(Sign sign) {
 QRect operationButtonAt(Sign sign) {
     switch (sign) {
         case Sign::Plus:
-            return kAddButton;
+            return rect(geom::kAddButton);
         case Sign::Minus:
-            return kSubtractButton;
+            return rect(geom::kSubtractButton);
         case Sign::Times:
-            return kMultiplyButton;
+            return rect(geom::kMultiplyButton);
         case Sign::Divide:
-            return kDivideButton;
+            return rect(geom::kDivideButton);
     }
-    return kAddButton;
+    return rect(geom::kAddButton);
 }
 
 }  // namespace
@@ -184,7 +184,7 @@ int cutMismatches(const QImage& picture, const QPainterPath& shape, QRgb cut) {
 }
 
 QImage paintLauncherBackground() {
-    QImage image(kQuizWidth, kQuizHeight, QImage::Format_ARGB32_Premultiplied);
+    QImage image(geom::kQuizWidth, geom::kQuizHeight, QImage::Format_ARGB32_Premultiplied);
     fillVertical(image, QColor(0xB9, 0xE3, 0xFF), QColor(0xE4, 0xF6, 0xFF));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -225,9 +225,9 @@ QImage paintLauncherBackground() {
     rimmedText(p, QRectF(16, 407, 160, 26), QStringLiteral("选择难度"), heiti(17), kInkBlue,
                QColor(0xF7, 0xFC, 0xFF), 1);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xBA, 0xE4, 0xF7));
+    p.setBrush(QColor::fromRgb(opaque(geom::kBeginnerRadioColour)));
     p.drawRoundedRect(QRectF(20, 438, 72, 32), 10, 10);
-    p.setBrush(QColor(0xD4, 0xF0, 0xFF));
+    p.setBrush(QColor::fromRgb(opaque(geom::kAdvancedRadioColour)));
     p.drawRoundedRect(QRectF(92, 438, 76, 32), 10, 10);
 
     // The card the four operation buttons stand on, and the call to press one.
@@ -243,7 +243,7 @@ QImage paintLauncherBackground() {
 }
 
 QImage paintQuizBackground() {
-    QImage image(kQuizWidth, kQuizHeight, QImage::Format_ARGB32_Premultiplied);
+    QImage image(geom::kQuizWidth, geom::kQuizHeight, QImage::Format_ARGB32_Premultiplied);
     fillVertical(image, QColor(0xC4, 0xE6, 0xFF), QColor(0xFF, 0xF1, 0xD2));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -265,9 +265,9 @@ QImage paintQuizBackground() {
         QRect label;
         QColor colour;
         int mark;  // 0 tick, 1 cross, 2 arrow on
-    } counters[] = {{kRightLabel, QColor(0x00, 0x00, 0xFF), 0},
-                    {kWrongLabel, QColor(0xFF, 0x00, 0x00), 1},
-                    {kSkipLabel, QColor(0x00, 0x80, 0x80), 2}};
+    } counters[] = {{rect(geom::kRightLabel), QColor(0x00, 0x00, 0xFF), 0},
+                    {rect(geom::kWrongLabel), QColor(0xFF, 0x00, 0x00), 1},
+                    {rect(geom::kSkipLabel), QColor(0x00, 0x80, 0x80), 2}};
     for (const auto& c : counters) {
         const QPointF centre(18, c.label.center().y() + 0.5);
         p.setPen(Qt::NoPen);
@@ -378,7 +378,7 @@ QImage paintOperationButton(const QImage& launcher, Sign sign, bool hover) {
             sparkle(p, {28, 34}, 5, QColor(0xFF, 0xF2, 0x9A));
         }
     }
-    cutRound(image, operationShape(), kCutCyan);
+    cutRound(image, operationShape(), opaque(geom::kOperationButtonCut));
     return image;
 }
 
@@ -412,12 +412,13 @@ QImage paintCloseButton(CloseState state, const QColor& behind) {
         drawSign(p, Sign::Times,
                  centre + (state == CloseState::Pressed ? QPointF(0.5, 1) : QPointF()), 12);
     }
-    cutRound(image, closeShape(), kCutWhite);
+    cutRound(image, closeShape(), opaque(geom::kQuizCloseCut));
     return image;
 }
 
 QImage paintNextButton(const QImage& quiz, bool pressed) {
-    QImage image = quiz.copy(kNextButton).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage image =
+        quiz.copy(rect(geom::kNextButton)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QColor green = pressed ? kGreen.darker(115) : kGreen;
@@ -453,7 +454,8 @@ QImage paintNextButton(const QImage& quiz, bool pressed) {
 }
 
 QImage paintBackButton(const QImage& quiz) {
-    QImage image = quiz.copy(kBackButton).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage image =
+        quiz.copy(rect(geom::kBackButton)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF centre(28, 28);
@@ -527,10 +529,10 @@ QImage paintQuestionCard() {
 
         // The panel the question label stands on: the label's own colour, with a rim.
         p.setPen(QPen(QColor(0xE8, 0xB7, 0x5A), 2.0));
-        p.setBrush(QColor(0xFF, 0xE7, 0xA7));
+        p.setBrush(QColor::fromRgb(opaque(geom::kQuestionLabelColour)));
         p.drawRoundedRect(QRectF(29, 227, 254, 72), 12, 12);
     }
-    cutRound(image, cardShape(), kCutMagenta);
+    cutRound(image, cardShape(), opaque(geom::kSlideCut));
     return image;
 }
 

@@ -12,19 +12,16 @@
 
 namespace assets {
 
-inline constexpr QRgb kCutCyan = 0xFF00FFFFu;     // the operation buttons
-inline constexpr QRgb kCutWhite = 0xFFFFFFFFu;    // the close buttons
-inline constexpr QRgb kCutMagenta = 0xFFFF00FFu;  // the question card
-
 // 656 x 492 each.
 QImage paintLauncherBackground();
 QImage paintQuizBackground();
 
-// 180 x 165: a cushion with a big sign and its name, on #00FFFF; hover is brighter. Drawn over
-// the patch of launcher background it stands on.
+// 180 x 165: a cushion with a big sign and its name, on the operation buttons' cut colour;
+// hover is brighter. Drawn over the patch of launcher background it stands on.
 QImage paintOperationButton(const QImage& launcher, Sign sign, bool hover);
 
-// 30 x 30: a round red button with a white cross, on #FFFFFF. Its rim blends into `behind`.
+// 30 x 30: a round red button with a white cross, on the close buttons' cut colour. Its rim
+// blends into `behind`.
 enum class CloseState { Normal, Hover, Pressed };
 QImage paintCloseButton(CloseState state, const QColor& behind);
 
@@ -32,7 +29,7 @@ QImage paintCloseButton(CloseState state, const QColor& behind);
 QImage paintNextButton(const QImage& quiz, bool pressed);
 QImage paintBackButton(const QImage& quiz);
 
-// 306 x 325: the card the question stands on, on #FF00FF.
+// 306 x 325: the card the question stands on, on its cut colour.
 QImage paintQuestionCard();
 
 // The shapes the transparent colour is cut round.

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <cstdio>
 
-#include "quiz_layout.h"
+#include "layout.h"
 
 namespace assets {
 
@@ -52,15 +52,17 @@ QImage launcherWindow(const QDir& dir) {
     QImage window = load(dir, "launcher_background.gif");
     QPainter p(&window);
     p.setRenderHint(QPainter::Antialiasing);
-    const std::pair<QRect, const char*> buttons[] = {{kAddButton, "op_add_normal.gif"},
-                                                     {kSubtractButton, "op_sub_hover.gif"},
-                                                     {kMultiplyButton, "op_mul_normal.gif"},
-                                                     {kDivideButton, "op_div_normal.gif"}};
+    const std::pair<QRect, const char*> buttons[] = {
+        {rect(geom::kAddButton), "op_add_normal.gif"},
+        {rect(geom::kSubtractButton), "op_sub_hover.gif"},
+        {rect(geom::kMultiplyButton), "op_mul_normal.gif"},
+        {rect(geom::kDivideButton), "op_div_normal.gif"}};
     for (const auto& [at, name] : buttons)
-        p.drawImage(at.topLeft(), cut(load(dir, name), 0xFF00FFFFu));
-    radio(p, kBeginnerRadio, "初级", 0xFFBAE4F7u, true);
-    radio(p, kAdvancedRadio, "高级", 0xFFD4F0FFu, false);
-    p.drawImage(kLauncherClose.topLeft(), cut(load(dir, "close_normal.bmp"), 0xFFFFFFFFu));
+        p.drawImage(at.topLeft(), cut(load(dir, name), opaque(geom::kOperationButtonCut)));
+    radio(p, rect(geom::kBeginnerRadio), "初级", opaque(geom::kBeginnerRadioColour), true);
+    radio(p, rect(geom::kAdvancedRadio), "高级", opaque(geom::kAdvancedRadioColour), false);
+    p.drawImage(rect(geom::kLauncherClose).topLeft(),
+                cut(load(dir, "close_normal.bmp"), opaque(geom::kQuizCloseCut)));
     p.setPen(QColor(0x80, 0x80, 0x80));
     p.setBrush(Qt::NoBrush);
     p.drawRect(0, 0, window.width() - 1, window.height() - 1);
@@ -71,16 +73,17 @@ QImage quizWindow(const QDir& dir) {
     QImage window = load(dir, "quiz_background.gif");
     QPainter p(&window);
     p.setRenderHint(QPainter::Antialiasing);
-    p.drawImage(kSlideAtRest.topLeft(), cut(load(dir, "slide.gif"), 0xFFFF00FFu));
+    p.drawImage(QPoint(geom::kSlideCard.x, geom::kSlideRestTop),
+                cut(load(dir, "slide.gif"), opaque(geom::kSlideCut)));
     p.setPen(Qt::black);
     p.setFont(songti(53));
-    p.drawText(kQuestionLabel, Qt::AlignCenter, "36÷4=");
+    p.drawText(rect(geom::kQuestionLabel), Qt::AlignCenter, "36÷4=");
     p.setFont(songti(21, true));
-    p.drawText(kNumberLabel, Qt::AlignCenter, "第 7 题");
+    p.drawText(rect(geom::kNumberLabel), Qt::AlignCenter, "第 7 题");
     const std::tuple<QRect, QColor, const char*> counters[] = {
-        {kRightLabel, QColor(0, 0, 0xFF), "正确：5 题"},
-        {kWrongLabel, QColor(0xFF, 0, 0), "错误：1 题"},
-        {kSkipLabel, QColor(0, 0x80, 0x80), "跳过：0 题"}};
+        {rect(geom::kRightLabel), QColor(0, 0, 0xFF), "正确：5 题"},
+        {rect(geom::kWrongLabel), QColor(0xFF, 0, 0), "错误：1 题"},
+        {rect(geom::kSkipLabel), QColor(0, 0x80, 0x80), "跳过：0 题"}};
     p.setFont(songti(16, true));
     for (const auto& [r, colour, text] : counters) {
         p.setPen(colour);
@@ -89,15 +92,17 @@ QImage quizWindow(const QDir& dir) {
     // The group box and its four choices.
     p.setPen(QColor(0xA0, 0xA0, 0xA0));
     p.setBrush(Qt::white);
-    p.drawRect(kAnswerGroup.adjusted(0, 7, -1, -1));
+    p.drawRect(rect(geom::kAnswerGroup).adjusted(0, 7, -1, -1));
     p.setPen(Qt::black);
     p.setFont(songti(12));
-    p.fillRect(QRect(kAnswerGroup.x() + 8, kAnswerGroup.y(), 80, 14), Qt::white);
-    p.drawText(QRect(kAnswerGroup.x() + 8, kAnswerGroup.y(), 80, 14), Qt::AlignCenter,
-               "请选择答案：");
+    p.fillRect(QRect(rect(geom::kAnswerGroup).x() + 8, rect(geom::kAnswerGroup).y(), 80, 14),
+               Qt::white);
+    p.drawText(QRect(rect(geom::kAnswerGroup).x() + 8, rect(geom::kAnswerGroup).y(), 80, 14),
+               Qt::AlignCenter, "请选择答案：");
     const char* choices[] = {"A.8", "B.9", "C.12", "D.10"};
     for (int i = 0; i < 4; ++i) {
-        const QRect r(kAnswerGroup.x() + 16, kAnswerGroup.y() + 26 + 40 * i, 96, 24);
+        const QRect r(rect(geom::kAnswerGroup).x() + 16, rect(geom::kAnswerGroup).y() + 26 + 40 * i,
+                      96, 24);
         p.setPen(QColor(0x90, 0x90, 0x90));
         p.setBrush(i == 1 ? QColor(0xD0, 0xD0, 0xD0) : QColor(0xF0, 0xF0, 0xF0));
         p.drawRect(r.adjusted(0, 0, -1, -1));
@@ -107,13 +112,14 @@ QImage quizWindow(const QDir& dir) {
     }
     p.setPen(QColor(0xFF, 0, 0));
     p.setFont(songti(51, true));
-    p.drawText(kMarkLabel.adjusted(-10, -6, 10, 6), Qt::AlignCenter, "错误");
+    p.drawText(rect(geom::kMarkLabel).adjusted(-10, -6, 10, 6), Qt::AlignCenter, "错误");
     p.setPen(QColor(0x90, 0x00, 0xFF));
     p.setFont(songti(21, true));
-    p.drawText(kHintLabel, Qt::AlignLeft | Qt::AlignVCenter, "正确答案是：9");
-    p.drawImage(kNextButton.topLeft(), load(dir, "next_normal.gif"));
-    p.drawImage(kBackButton.topLeft(), load(dir, "back.bmp"));
-    p.drawImage(kQuizClose.topLeft(), cut(load(dir, "close_normal.bmp"), 0xFFFFFFFFu));
+    p.drawText(rect(geom::kHintLabel), Qt::AlignLeft | Qt::AlignVCenter, "正确答案是：9");
+    p.drawImage(rect(geom::kNextButton).topLeft(), load(dir, "next_normal.gif"));
+    p.drawImage(rect(geom::kBackButton).topLeft(), load(dir, "back.bmp"));
+    p.drawImage(rect(geom::kQuizClose).topLeft(),
+                cut(load(dir, "close_normal.bmp"), opaque(geom::kQuizCloseCut)));
     p.setPen(QColor(0x80, 0x80, 0x80));
     p.setBrush(Qt::NoBrush);
     p.drawRect(0, 0, window.width() - 1, window.height() - 1);
@@ -123,14 +129,14 @@ QImage quizWindow(const QDir& dir) {
 }  // namespace
 
 bool writeQuizPreview(const QDir& pictures, const QString& outPath) {
-    QImage out(2 * kQuizWidth + 30, kQuizHeight + 200, QImage::Format_ARGB32);
+    QImage out(2 * geom::kQuizWidth + 30, geom::kQuizHeight + 200, QImage::Format_ARGB32);
     out.fill(QColor(0x50, 0x5A, 0x66));
     QPainter p(&out);
     p.drawImage(10, 10, launcherWindow(pictures));
-    p.drawImage(kQuizWidth + 20, 10, quizWindow(pictures));
+    p.drawImage(geom::kQuizWidth + 20, 10, quizWindow(pictures));
     // Every state on its own, on a grey that shows the cut.
     int x = 10;
-    const int y = kQuizHeight + 20;
+    const int y = geom::kQuizHeight + 20;
     for (const char* name : {"op_add_normal.gif", "op_add_hover.gif", "op_div_normal.gif",
                              "op_div_hover.gif", "slide.gif"}) {
         const QImage image = load(pictures, name);

@@ -8,12 +8,12 @@
 namespace assets {
 
 bool insideWindow(int x, int y) {
-    if (x < 0 || y < 0 || x >= kWindowWidth || y >= kWindowHeight) return false;
+    if (x < 0 || y < 0 || x >= geom::kMainWidth || y >= geom::kMainHeight) return false;
     const double px = x + 0.5;
     const double py = y + 0.5;
     const double r = kCornerRadius;
-    const double cx = px < r ? r : (px > kWindowWidth - r ? kWindowWidth - r : px);
-    const double cy = py < r ? r : (py > kWindowHeight - r ? kWindowHeight - r : py);
+    const double cx = px < r ? r : (px > geom::kMainWidth - r ? geom::kMainWidth - r : px);
+    const double cy = py < r ? r : (py > geom::kMainHeight - r ? geom::kMainHeight - r : py);
     return (px - cx) * (px - cx) + (py - cy) * (py - cy) <= r * r;
 }
 
@@ -132,7 +132,7 @@ void paintOutline(QImage& image) {
 }  // namespace
 
 QImage paintBackground() {
-    QImage image(kWindowWidth, kWindowHeight, QImage::Format_ARGB32_Premultiplied);
+    QImage image(geom::kMainWidth, geom::kMainHeight, QImage::Format_ARGB32_Premultiplied);
     paintSky(image);
     {
         QPainter p(&image);
@@ -149,7 +149,7 @@ QImage paintBackground() {
 }
 
 QImage paintShape() {
-    QImage image(kWindowWidth, kWindowHeight, QImage::Format_Indexed8);
+    QImage image(geom::kMainWidth, geom::kMainHeight, QImage::Format_Indexed8);
     image.setColorTable({qRgb(0x00, 0xFF, 0x00), qRgb(0x1E, 0x50, 0x8C)});
     for (int y = 0; y < image.height(); ++y) {
         uchar* row = image.scanLine(y);
@@ -159,7 +159,7 @@ QImage paintShape() {
 }
 
 QImage paintStatusStrip(const QImage& background) {
-    QImage image = background.copy(kStatusStrip);
+    QImage image = background.copy(rect(geom::kStatusStrip));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(0xEE, 0xDB, 0x9A), 1.0));
