@@ -12,9 +12,6 @@ namespace assets {
 
 namespace {
 
-constexpr QRgb kCutWhite = 0xFFFFFFFFu;
-const QColor kHighlight{0xFE, 0xFE, 0xFE};
-
 double distanceFromCentre(const QImage& image, int x, int y) {
     const double cx = image.width() / 2.0;
     const double cy = image.height() / 2.0;
@@ -41,12 +38,12 @@ QImage paintRoundButton(const QImage& background, RoundButton kind, ButtonState 
         p.drawEllipse(centre, 9.2, 9.2);
         // A little shine at the top left.
         p.setPen(Qt::NoPen);
-        QColor shine = kHighlight;
+        QColor shine = kNearWhite;
         shine.setAlpha(110);
         p.setBrush(shine);
         p.drawEllipse(QPointF(centre.x() - 3.2, centre.y() - 4.4), 3.6, 2.0);
 
-        QPen stroke(kHighlight, 2.2);
+        QPen stroke(kNearWhite, 2.2);
         stroke.setCapStyle(Qt::RoundCap);
         p.setPen(stroke);
         drawSign(p, kind == RoundButton::Minimise ? Sign::Minus : Sign::Times,
@@ -54,7 +51,7 @@ QImage paintRoundButton(const QImage& background, RoundButton kind, ButtonState 
     }
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            if (distanceFromCentre(image, x, y) > 10.0) image.setPixel(x, y, kCutWhite);
+            if (distanceFromCentre(image, x, y) > 10.0) image.setPixel(x, y, kRoundButtonCut);
         }
     }
     return image;
@@ -71,21 +68,16 @@ QImage paintMenuButton(const QImage& background, QRect where, const QString& cap
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    const QRectF pill(0.5, 0.5, image.width() - 1, image.height() - 1);
-    QLinearGradient fill(pill.topLeft(), pill.bottomLeft());
-    fill.setColorAt(0.0, pressed ? face : face.lighter(125));
-    fill.setColorAt(1.0, pressed ? face.lighter(110) : face);
-    p.setPen(QPen(colour.darker(135), 1.0));
-    p.setBrush(fill);
-    p.drawRoundedRect(pill, 10.5, 10.5);
-    if (!pressed) {
-        // Gloss on the upper half, like a sweet.
-        QColor gloss = kHighlight;
-        gloss.setAlpha(state == ButtonState::Hover ? 90 : 70);
-        p.setPen(Qt::NoPen);
-        p.setBrush(gloss);
-        p.drawRoundedRect(QRectF(5, 2, image.width() - 10, 8), 4, 4);
-    }
+    drawGlossyPill(p,
+                   {.box = QRectF(0.5, 0.5, image.width() - 1, image.height() - 1),
+                    .radius = 10.5,
+                    .face = face,
+                    .topLighter = 125,
+                    .edge = QPen(colour.darker(135), 1.0),
+                    .gloss = QRectF(5, 2, image.width() - 10, 8),
+                    .glossRadius = 4,
+                    .glossAlpha = state == ButtonState::Hover ? 90 : 70},
+                   pressed);
 
     QFont font("WenQuanYi Zen Hei");
     font.setPixelSize(13);
@@ -100,7 +92,7 @@ QImage paintMenuButton(const QImage& background, QRect where, const QString& cap
          {QPointF(0, 1), QPointF(1, 1), QPointF(-1, 1), QPointF(1, 0), QPointF(-1, 0)}) {
         p.drawText(text.translated(offset), Qt::AlignCenter, caption);
     }
-    p.setPen(kHighlight);
+    p.setPen(kNearWhite);
     p.drawText(text, Qt::AlignCenter, caption);
     return image;
 }
@@ -130,7 +122,7 @@ QImage paintQuickPrintButton(const QImage& background, ButtonState state) {
     const QColor ink(0x5F, 0x70, 0x88);
     // Paper going in.
     p.setPen(QPen(ink, 1.0));
-    p.setBrush(kHighlight);
+    p.setBrush(kNearWhite);
     p.drawRect(QRectF(6.5, 3.5, 9, 6));
     // The printer body.
     p.setBrush(kBlue);
@@ -138,7 +130,7 @@ QImage paintQuickPrintButton(const QImage& background, ButtonState state) {
     p.drawRoundedRect(QRectF(3.5, 8.5, 15, 7), 2, 2);
     // Paper coming out, with two printed lines.
     p.setPen(QPen(ink, 1.0));
-    p.setBrush(kHighlight);
+    p.setBrush(kNearWhite);
     p.drawRect(QRectF(6.5, 13.5, 9, 5));
     p.setPen(QPen(QColor(0x86, 0xB4, 0xE0), 1.0));
     p.drawLine(QPointF(8, 15.5), QPointF(14, 15.5));
@@ -155,7 +147,7 @@ int whitePixelsInside(const QImage& picture, double radius) {
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
             if (distanceFromCentre(picture, x, y) <= radius &&
-                (picture.pixel(x, y) | 0xFF000000u) == kCutWhite) {
+                (picture.pixel(x, y) | 0xFF000000u) == kRoundButtonCut) {
                 ++count;
             }
         }

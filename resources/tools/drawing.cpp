@@ -1,6 +1,8 @@
 #include "drawing.h"
 
+#include <QLinearGradient>
 #include <QtMath>
+#include <cstdio>
 
 #include "layout.h"
 
@@ -87,6 +89,37 @@ void drawSign(QPainter& p, Sign sign, QPointF centre, qreal size) {
             break;
         }
     }
+}
+
+void drawGlossyPill(QPainter& p, const GlossyPill& pill, bool pressed) {
+    QLinearGradient fill(pill.box.topLeft(), pill.box.bottomLeft());
+    fill.setColorAt(0.0, pressed ? pill.face : pill.face.lighter(pill.topLighter));
+    fill.setColorAt(1.0, pressed ? pill.face.lighter(110) : pill.face);
+    p.setPen(pill.edge);
+    p.setBrush(fill);
+    p.drawRoundedRect(pill.box, pill.radius, pill.radius);
+    if (!pressed) {
+        QColor gloss = kNearWhite;
+        gloss.setAlpha(pill.glossAlpha);
+        p.setPen(Qt::NoPen);
+        p.setBrush(gloss);
+        p.drawRoundedRect(pill.gloss, pill.glossRadius, pill.glossRadius);
+    }
+}
+
+QImage load(const QDir& dir, const QString& name) {
+    QImage image(dir.filePath(name));
+    if (image.isNull()) std::fprintf(stderr, "make_assets: cannot read %s\n", qPrintable(name));
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+QImage cut(QImage image, QRgb colour) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if ((image.pixel(x, y) | 0xFF000000u) == colour) image.setPixel(x, y, 0);
+        }
+    }
+    return image;
 }
 
 }  // namespace assets

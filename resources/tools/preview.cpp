@@ -5,27 +5,13 @@
 #include <QPainter>
 #include <cstdio>
 
+#include "button_pictures.h"
+#include "drawing.h"
 #include "layout.h"
 
 namespace assets {
 
 namespace {
-
-QImage load(const QDir& dir, const QString& name) {
-    QImage image(dir.filePath(name));
-    if (image.isNull()) std::fprintf(stderr, "preview: cannot read %s\n", qPrintable(name));
-    return image.convertToFormat(QImage::Format_ARGB32);
-}
-
-// The picture with exact white made transparent, as the window cuts its round buttons.
-QImage cutWhite(QImage image) {
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if ((image.pixel(x, y) | 0xFF000000u) == 0xFFFFFFFFu) image.setPixel(x, y, 0);
-        }
-    }
-    return image;
-}
 
 QFont songti(int pixels) {
     QFont font("AR PL UMing CN");
@@ -59,8 +45,9 @@ QImage composeWindow(const QDir& dir, const QColor& desktop) {
     {
         QPainter p(&window);
         p.drawImage(rect(geom::kMinimiseButton).topLeft(),
-                    cutWhite(load(dir, "minimise_normal.gif")));
-        p.drawImage(rect(geom::kCloseButton).topLeft(), cutWhite(load(dir, "close_normal.gif")));
+                    cut(load(dir, "minimise_normal.gif"), kRoundButtonCut));
+        p.drawImage(rect(geom::kCloseButton).topLeft(),
+                    cut(load(dir, "close_normal.gif"), kRoundButtonCut));
         p.drawImage(rect(geom::kPageMenuButton).topLeft(), load(dir, "menu_page_normal.gif"));
         p.drawImage(rect(geom::kOutputMenuButton).topLeft(), load(dir, "menu_output_normal.gif"));
         p.drawImage(rect(geom::kHelpMenuButton).topLeft(), load(dir, "menu_help_normal.gif"));
@@ -123,7 +110,7 @@ bool writePreview(const QDir& dir, const QString& outPath) {
     for (const char* name : {"minimise_normal", "minimise_hover", "close_normal", "close_hover"}) {
         const QImage picture = load(dir, QString("%1.gif").arg(name));
         p.drawImage(x, y, background.copy(rect(geom::kMinimiseButton)));
-        p.drawImage(x, y, cutWhite(picture));
+        p.drawImage(x, y, cut(picture, kRoundButtonCut));
         p.drawImage(x, y + 26, picture);
         x += 30;
     }

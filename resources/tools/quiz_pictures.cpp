@@ -13,7 +13,6 @@ namespace assets {
 namespace {
 
 const QColor kInkBlue{0x1F, 0x4E, 0x8C};
-const QColor kNearWhite{0xFE, 0xFE, 0xFE};  // white that no cut ever takes
 
 QFont heiti(int pixels, bool bold = true) {
     QFont font("WenQuanYi Zen Hei");
@@ -422,20 +421,16 @@ QImage paintNextButton(const QImage& quiz, bool pressed) {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QColor green = pressed ? kGreen.darker(115) : kGreen;
-    const QRectF pill(1.5, 1.5, 121, 39);
-    QLinearGradient fill(pill.topLeft(), pill.bottomLeft());
-    fill.setColorAt(0.0, pressed ? green : green.lighter(130));
-    fill.setColorAt(1.0, pressed ? green.lighter(110) : green);
-    p.setPen(QPen(green.darker(140), 1.5));
-    p.setBrush(fill);
-    p.drawRoundedRect(pill, 19.5, 19.5);
-    if (!pressed) {
-        QColor gloss = kNearWhite;
-        gloss.setAlpha(80);
-        p.setPen(Qt::NoPen);
-        p.setBrush(gloss);
-        p.drawRoundedRect(QRectF(12, 4, 100, 14), 7, 7);
-    }
+    drawGlossyPill(p,
+                   {.box = QRectF(1.5, 1.5, 121, 39),
+                    .radius = 19.5,
+                    .face = green,
+                    .topLighter = 130,
+                    .edge = QPen(green.darker(140), 1.5),
+                    .gloss = QRectF(12, 4, 100, 14),
+                    .glossRadius = 7,
+                    .glossAlpha = 80},
+                   pressed);
     const QPointF shift = pressed ? QPointF(1, 1) : QPointF();
     rimmedText(p, QRectF(10, 3, 80, 36).translated(shift), QStringLiteral("下一题"), heiti(21),
                kNearWhite, green.darker(170), 4);

@@ -5,27 +5,12 @@
 #include <QPainter>
 #include <cstdio>
 
+#include "drawing.h"
 #include "layout.h"
 
 namespace assets {
 
 namespace {
-
-QImage load(const QDir& dir, const QString& name) {
-    QImage image(dir.filePath(name));
-    if (image.isNull()) std::fprintf(stderr, "quiz preview: cannot read %s\n", qPrintable(name));
-    return image.convertToFormat(QImage::Format_ARGB32);
-}
-
-// The picture with exactly `cut` made transparent, as the image buttons cut it.
-QImage cut(QImage image, QRgb colour) {
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if ((image.pixel(x, y) | 0xFF000000u) == colour) image.setPixel(x, y, 0);
-        }
-    }
-    return image;
-}
 
 QFont songti(int pixels, bool bold = false) {
     QFont font("AR PL UMing CN");
