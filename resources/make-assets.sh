@@ -39,6 +39,7 @@ cp "$drawn"/*.bmp "$pictures/"
 "$build/gif_pad" "$pictures/main_shape.gif" 1263
 "$build/gif_pad" "$pictures/status_strip.gif" 2402
 
+# The icon: a PNG for the picture box that shows it, an ICO for the windows.
 cp "$drawn/icon.png" "$pictures/icon.png"
 convert "$pictures/icon.png" "$pictures/icon.ico"
 

@@ -32,6 +32,8 @@ inline constexpr const char* kQuickPrintNormal = ":/pictures/quick_print_normal.
 inline constexpr const char* kQuickPrintHover = ":/pictures/quick_print_hover.gif";
 inline constexpr const char* kQuickPrintPressed = ":/pictures/quick_print_pressed.gif";
 inline constexpr const char* kIcon = ":/pictures/icon.png";  // 32 x 32 PNG, 16 colours
+// The same icon as an ICO file: every window's icon.
+inline constexpr const char* kWindowIcon = ":/pictures/icon.ico";
 
 // The quiz launcher and the quiz window.
 inline constexpr const char* kLauncherBackground =

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 #include <cstdio>
 #include <cstdlib>
 
@@ -9,6 +10,7 @@
 #include "platform/fonts.h"
 #include "platform/program.h"
 #include "platform/translations.h"
+#include "resources/pictures.h"
 
 namespace app {
 
@@ -50,6 +52,7 @@ std::unique_ptr<MainWindow> startProgram() {
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     pf::installFonts();
     pf::installTranslations();
+    QApplication::setWindowIcon(QIcon(QString::fromUtf8(res::kWindowIcon)));
     InitGlobals();
     pf::registerCleanup(FreeGlobals);
     auto window = std::make_unique<MainWindow>();

@@ -53,6 +53,7 @@ const Picture kPictures[] = {
     {res::kMenuHelpHover, 74, 22, "gif"},     {res::kMenuHelpPressed, 74, 22, "gif"},
     {res::kQuickPrintNormal, 22, 22, "gif"},  {res::kQuickPrintHover, 22, 22, "gif"},
     {res::kQuickPrintPressed, 22, 22, "gif"}, {res::kIcon, 32, 32, "png"},
+    {res::kWindowIcon, 32, 32, "ico"},
 };
 
 // Each picture is embedded at its path, in its format, at its size.
