@@ -61,13 +61,13 @@ Planned plannedQuestions(LoopShape shape, double n) {
             return {loopMade(n), 0.0};
         case LoopShape::Split: {
             if (!rt::gt(n, 0.0)) return {0.0, 0.0};
-            const double additions = rt::intOf(std::floor(n / 2.0) + 1.0);
+            const double additions = splitAdditions(n);
             return {additions, loopMade(n - additions)};
         }
         case LoopShape::Shaped: {
             const double made = loopMade(n);
-            const double h = rt::idiv(n, 2.0);
-            const double shapeA = std::clamp(h + 1.0, 0.0, made);
+            // Shape A is drawn at made = 0 .. lastShapeA(n).
+            const double shapeA = std::clamp(lastShapeA(n) + 1.0, 0.0, made);
             return {shapeA, made - shapeA};
         }
     }

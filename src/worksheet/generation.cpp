@@ -1,7 +1,6 @@
 #include "worksheet/generation.h"
 
 #include <array>
-#include <cmath>
 
 #include "runtime/number.h"
 #include "runtime/random.h"
@@ -72,7 +71,7 @@ GenerationResult runSplit(Run& run, const SubKind& kind, double wanted) {
     rt::SeedRandom();
     int made = 0;
     int refusals = 0;
-    const double additions = rt::intOf(std::floor(wanted / 2.0) + 1.0);
+    const double additions = splitAdditions(wanted);
     while (made < additions) {
         const Step s = run.attempt(kind.first, refusals);
         if (s == Step::Added) ++made;
@@ -96,9 +95,9 @@ GenerationResult runShaped(Run& run, const SubKind& kind, double wanted) {
     rt::SeedRandom();
     int made = 0;
     int refusals = 0;
-    const double h = rt::idiv(wanted, 2.0);
+    const double lastA = lastShapeA(wanted);
     while (!rt::ge(made, wanted)) {
-        const RuleId rule = rt::gt(made, h) ? kind.second : kind.first;
+        const RuleId rule = rt::gt(made, lastA) ? kind.second : kind.first;
         const Step s = run.attempt(rule, refusals);
         if (s == Step::Added) ++made;
         if (s == Step::RanDry) return ranDry(kind, made);

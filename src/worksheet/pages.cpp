@@ -1,8 +1,10 @@
 #include "worksheet/pages.h"
 
+#include <cmath>
 #include <string>
 
 #include "runtime/fatal.h"
+#include "runtime/number.h"
 
 namespace ws {
 namespace {
@@ -83,6 +85,10 @@ const SubKind& subKind(Page page, int row) {
     }
     return kinds[std::size_t(row - 1)];
 }
+
+double splitAdditions(double n) { return rt::intOf(std::floor(n / 2.0) + 1.0); }
+
+double lastShapeA(double n) { return rt::idiv(n, 2.0); }
 
 int pageTotal(Page page) {
     if (page == Page::Clock) return 10;

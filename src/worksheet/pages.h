@@ -30,9 +30,14 @@ Page pageAt(int index);
 
 enum class LoopShape {
     Plain,   // one rule until made reaches the count
-    Split,   // page 0 row 1: int(floor(n / 2) + 1) additions, then subtractions up to n
-    Shaped,  // page 0 row 3: shape A while made <= n \ 2, then shape B
+    Split,   // page 0 row 1: splitAdditions(n) additions, then subtractions up to n
+    Shaped,  // page 0 row 3: shape A while made <= lastShapeA(n), then shape B
 };
+
+// The additions a Split row makes before its subtractions, for the count n: int(floor(n / 2) + 1).
+double splitAdditions(double n);
+// A Shaped row with the count n draws shape A while it has made at most this many, n \ 2.
+double lastShapeA(double n);
 
 struct SubKind {
     const char* label;  // UTF-8, "◆　..." as the row's label shows it
