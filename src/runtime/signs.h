@@ -2,6 +2,8 @@
 // worksheets and the quiz put their own spacing around them.
 #pragma once
 
+#include <cstddef>
+
 #include "runtime/text.h"
 
 namespace rt {
@@ -13,6 +15,7 @@ enum class Sign {
     Divide,  // ÷   A1 C2
     Equals,  // ＝  A3 BD
 };
+inline constexpr std::size_t kSignCount = static_cast<std::size_t>(Sign::Equals) + 1;
 
 const Text& signText(Sign s);
 

@@ -3,26 +3,31 @@
 #include <array>
 
 #include "resources/sounds.h"
+#include "runtime/enum_rows.h"
 
 namespace quiz {
 
 namespace {
 
 struct ClipSource {
+    QuizSound role;
     const char* name;
     const char* path;
 };
 constexpr ClipSource kClips[] = {
-    {"LevelClickSound", res::kLevelClickSound}, {"StepSound", res::kStepSound},
-    {"RightSound", res::kRightSound},           {"WrongSound", res::kWrongSound},
-    {"CloseSound", res::kCloseSound},
+    {QuizSound::LevelClick, "LevelClickSound", res::kLevelClickSound},
+    {QuizSound::Step, "StepSound", res::kStepSound},
+    {QuizSound::Right, "RightSound", res::kRightSound},
+    {QuizSound::Wrong, "WrongSound", res::kWrongSound},
+    {QuizSound::Close, "CloseSound", res::kCloseSound},
 };
+static_assert(rt::rowsFollowEnum(kClips, &ClipSource::role, QuizSound::Close));
 
 }  // namespace
 
 const pf::SoundClip& quizSound(QuizSound role) {
-    static const std::array<pf::SoundClip, 5> clips = [] {
-        std::array<pf::SoundClip, 5> all;
+    static const std::array<pf::SoundClip, std::size(kClips)> clips = [] {
+        std::array<pf::SoundClip, std::size(kClips)> all;
         for (std::size_t i = 0; i < all.size(); ++i) {
             all[i] =
                 pf::soundClip(QString::fromUtf8(kClips[i].name), QString::fromUtf8(kClips[i].path));

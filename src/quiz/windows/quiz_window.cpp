@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QThread>
+#include <optional>
 
 #include "platform/choice_button.h"
 #include "platform/image_button.h"
@@ -20,6 +21,7 @@
 #include "quiz/windows/quiz_window_layout.h"
 #include "quiz/windows/quiz_windows.h"
 #include "resources/window_geometry.h"
+#include "runtime/enum_rows.h"
 
 namespace quiz {
 
@@ -32,7 +34,25 @@ constexpr int kMarkSteps = 15;
 constexpr int kMarkGrowth = 2;
 constexpr unsigned long kMarkPauseMs = 1;
 
-constexpr const char* kChoiceNames[] = {"A", "B", "C", "D"};
+struct ChoiceRow {
+    Choice choice;
+    const char* button;  // the object name of its button
+    int key;
+};
+constexpr ChoiceRow kChoices[] = {
+    {Choice::A, "A", Qt::Key_A},
+    {Choice::B, "B", Qt::Key_B},
+    {Choice::C, "C", Qt::Key_C},
+    {Choice::D, "D", Qt::Key_D},
+};
+static_assert(rt::rowsFollowEnum(kChoices, &ChoiceRow::choice, Choice::D));
+
+std::optional<Choice> choiceOfKey(int key) {
+    for (const ChoiceRow& row : kChoices) {
+        if (row.key == key) return row.choice;
+    }
+    return std::nullopt;
+}
 
 // The key handler acts on letter keys only; any other key reaches it as 0.
 int letterKey(int qtKey) { return qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z ? qtKey : 0; }
@@ -51,7 +71,8 @@ QuizWindow::QuizWindow(QWidget* parent) : PlainWindow(parent) {
     mark_ = pf::unit<pf::TransparentLabel>(this, "答案动画标签");
     hint_ = pf::unit<pf::TransparentLabel>(this, "错误提示标签");
 
-    for (Choice c : {Choice::A, Choice::B, Choice::C, Choice::D}) {
+    for (const ChoiceRow& row : kChoices) {
+        const Choice c = row.choice;
         connect(choiceButton(c), &QAbstractButton::clicked, this, [this, c] { CheckAnswer(c); });
     }
     connect(pf::unit<pf::ImageButton>(this, "下一题按钮"), &QAbstractButton::clicked, this,
@@ -63,7 +84,7 @@ QuizWindow::QuizWindow(QWidget* parent) : PlainWindow(parent) {
 }
 
 pf::ChoiceButton* QuizWindow::choiceButton(Choice c) const {
-    return pf::unit<pf::ChoiceButton>(this, kChoiceNames[static_cast<int>(c)]);
+    return pf::unit<pf::ChoiceButton>(this, rt::rowOf(kChoices, c).button);
 }
 
 void QuizWindow::OnQuizWindowCreated() {
@@ -104,10 +125,11 @@ void QuizWindow::MakeQuizQuestion(int kind) {
 }
 
 void QuizWindow::PlaceAnswerChoices(int answer) {
+    // The captions come in the order A to D, as the rows do.
     const auto captions = choiceCaptions(answer, drawAnswerPosition());
-    for (int i = 0; i < 4; ++i) {
-        choiceButton(static_cast<Choice>(i))
-            ->setText(pf::qs(captions[static_cast<std::size_t>(i)]));
+    static_assert(std::tuple_size_v<decltype(captions)> == std::size(kChoices));
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        choiceButton(kChoices[i].choice)->setText(pf::qs(captions[i]));
     }
 }
 
@@ -189,13 +211,11 @@ void QuizWindow::AnimateFeedback(Mark mark) {
 }
 
 void QuizWindow::OnQuizKeyDown(int keyCode, int) {
+    if (const std::optional<Choice> choice = choiceOfKey(keyCode)) {
+        if (choices_->isEnabled()) CheckAnswer(*choice);
+        return;
+    }
     switch (keyCode) {
-        case Qt::Key_A:
-        case Qt::Key_B:
-        case Qt::Key_C:
-        case Qt::Key_D:
-            if (choices_->isEnabled()) CheckAnswer(static_cast<Choice>(keyCode - Qt::Key_A));
-            break;
         case Qt::Key_X:
             NextQuestion();
             break;
