@@ -5,10 +5,12 @@
 
 namespace ws {
 
+using rt::Sign;
+
 rt::Text timesTable(Draw& d) {
     const int a = d(1, 9);
     const int b = d(1, 9);
-    return rt::text(a) + signs::times() + rt::text(b) + signs::equals();
+    return rt::text(a) + spacedSign(Sign::Times) + rt::text(b) + spacedSign(Sign::Equals);
 }
 
 // The branch draw c picks the form: odd adds, even takes away at most the product.
@@ -16,21 +18,21 @@ rt::Text timesTablePlusMinus(Draw& d) {
     const int a = d(2, 9);
     const int b = d(2, 9);
     const int c = d(1, 8);
-    const rt::Text head = rt::text(a) + signs::times() + rt::text(b);
+    const rt::Text head = rt::text(a) + spacedSign(Sign::Times) + rt::text(b);
     if (!rt::eq(rt::mod(c, 2.0), 0.0)) {
         const int plus = d(3, 9);
-        return head + signs::plus() + rt::text(plus) + signs::equals();
+        return head + spacedSign(Sign::Plus) + rt::text(plus) + spacedSign(Sign::Equals);
     }
     const double product = static_cast<double>(a) * b;
     const int e = d(3, rt::gt(product, 9.0) ? 9 : rt::toInt(product));
-    return head + signs::minus() + rt::text(e) + signs::equals();
+    return head + spacedSign(Sign::Minus) + rt::text(e) + spacedSign(Sign::Equals);
 }
 
 rt::Text tableDivision(Draw& d) {
     const int a = d(2, 9);
     const int b = d(2, 9);
-    return rt::text(rt::toInt(static_cast<double>(a) * b)) + signs::divide() + rt::text(a) +
-           signs::equals();
+    return rt::text(rt::toInt(static_cast<double>(a) * b)) + spacedSign(Sign::Divide) +
+           rt::text(a) + spacedSign(Sign::Equals);
 }
 
 // Odd c adds 5 to 20; even c takes away at most the quotient b.
@@ -39,13 +41,13 @@ rt::Text tableDivisionPlusMinus(Draw& d) {
     const int b = d(2, 9);
     const int c = d(1, 9);
     const rt::Text head =
-        rt::text(rt::toInt(static_cast<double>(a) * b)) + signs::divide() + rt::text(a);
+        rt::text(rt::toInt(static_cast<double>(a) * b)) + spacedSign(Sign::Divide) + rt::text(a);
     if (rt::eq(rt::mod(c, 2.0), 1.0)) {
         const int plus = d(5, 20);
-        return head + signs::plus() + rt::text(plus) + signs::equals();
+        return head + spacedSign(Sign::Plus) + rt::text(plus) + spacedSign(Sign::Equals);
     }
     const int e = d(2, b);
-    return head + signs::minus() + rt::text(e) + signs::equals();
+    return head + spacedSign(Sign::Minus) + rt::text(e) + spacedSign(Sign::Equals);
 }
 
 rt::Text tableRemainder(Draw& d) {
@@ -53,7 +55,7 @@ rt::Text tableRemainder(Draw& d) {
     const int b = d(2, 9);
     const int r = d(1, rt::toInt(a - 1.0));
     const int x = rt::toInt(static_cast<double>(a) * b + r);
-    return rt::text(x) + signs::divide() + rt::text(a) + signs::equals();
+    return rt::text(x) + spacedSign(Sign::Divide) + rt::text(a) + spacedSign(Sign::Equals);
 }
 
 // A multiple of the divisor is pushed up by a remainder, so the division never comes out even.
@@ -64,7 +66,7 @@ rt::Text twoDigitRemainder(Draw& d) {
         const int r = d(1, rt::toInt(dv - 1.0));
         x = rt::toInt(static_cast<double>(x) + r);
     }
-    return rt::text(x) + signs::divide() + rt::text(dv) + signs::equals();
+    return rt::text(x) + spacedSign(Sign::Divide) + rt::text(dv) + spacedSign(Sign::Equals);
 }
 
 }  // namespace ws

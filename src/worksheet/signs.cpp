@@ -1,33 +1,19 @@
 #include "worksheet/signs.h"
 
-#include "runtime/signs.h"
+#include <array>
 
-namespace ws::signs {
-namespace {
+namespace ws {
 
-rt::Text spaced(rt::Sign s) { return " " + rt::signText(s) + " "; }
-
-}  // namespace
-
-const rt::Text& plus() {
-    static const rt::Text t = spaced(rt::Sign::Plus);
-    return t;
-}
-const rt::Text& minus() {
-    static const rt::Text t = spaced(rt::Sign::Minus);
-    return t;
-}
-const rt::Text& times() {
-    static const rt::Text t = spaced(rt::Sign::Times);
-    return t;
-}
-const rt::Text& divide() {
-    static const rt::Text t = spaced(rt::Sign::Divide);
-    return t;
-}
-const rt::Text& equals() {
-    static const rt::Text t = " " + rt::signText(rt::Sign::Equals);
-    return t;
+const rt::Text& spacedSign(rt::Sign s) {
+    static const std::array<rt::Text, rt::kSignCount> texts = [] {
+        std::array<rt::Text, rt::kSignCount> all;
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            const auto sign = static_cast<rt::Sign>(i);
+            all[i] = " " + rt::signText(sign) + (sign == rt::Sign::Equals ? "" : " ");
+        }
+        return all;
+    }();
+    return texts[static_cast<std::size_t>(s)];
 }
 
-}  // namespace ws::signs
+}  // namespace ws

@@ -1,14 +1,13 @@
-// The signs of the question texts with their spaces, as GBK bytes (made once).
+// The signs as the one-line questions write them, as GBK bytes (made once): between two
+// numbers with a space on each side, " ＋ " (20 A3 AB 20), " － ", " × ", " ÷ "; the equals
+// sign ends the question with a space before it only, " ＝" (20 A3 BD).
 #pragma once
 
+#include "runtime/signs.h"
 #include "runtime/text.h"
 
-namespace ws::signs {
+namespace ws {
 
-const rt::Text& plus();    // " ＋ "  20 A3 AB 20
-const rt::Text& minus();   // " － "  20 A3 AD 20
-const rt::Text& times();   // " × "   20 A1 C1 20
-const rt::Text& divide();  // " ÷ "   20 A1 C2 20
-const rt::Text& equals();  // " ＝"   20 A3 BD
+const rt::Text& spacedSign(rt::Sign s);
 
-}  // namespace ws::signs
+}  // namespace ws
