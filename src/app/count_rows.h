@@ -20,6 +20,13 @@ struct CountRow {
 // about and help pages.
 std::span<const CountRow> countRowsOf(ws::Page page);
 
+// The sizes of a row's units; the sub-kind label is as wide as its row's labelWidth.
+inline constexpr int kRowLabelHeight = 18;
+inline constexpr int kCountBoxWidth = 40;
+inline constexpr int kCountBoxHeight = 18;
+inline constexpr int kTiLabelWidth = 17;
+inline constexpr int kTiLabelHeight = 16;
+
 // Positions on the tab page (left, top) of a row's three units; row is 1-based.
 struct RowPlaces {
     int labelX, labelY;

@@ -40,6 +40,12 @@ namespace {
 constexpr int kDragStripBottom = 34;
 constexpr int kMenuButtonHeight = 22;
 constexpr QRgb kShapeCut = 0x00FF00;
+// setUpVisualStyle's setting for the themed look of the controls.
+constexpr int kThemedVisualStyle = 2;
+constexpr int kCaptionTickMs = 100;
+// The caption line's entries that start-up fills; it starts on the credit line.
+constexpr int kCreditEntry = 1;
+constexpr int kVersionEntry = 2;
 
 QString u8(const char* s) { return QString::fromUtf8(s); }
 
@@ -109,13 +115,14 @@ void MainWindow::buildCountRows() {
             const int tab = int(page);
             // clang-format off
             rows.push_back({.name = r.labelUnit, .kind = pf::UnitKind::Label, .parent = "选择夹1", .page = tab,
-                            .box = {at.labelX, at.labelY, r.labelWidth, 18},
+                            .box = {at.labelX, at.labelY, r.labelWidth, kRowLabelHeight},
                             .text = ws::subKind(page, row).label, .font = kSong12px, .bg = geom::kPageGrey});
             rows.push_back({.name = r.countBox, .kind = pf::UnitKind::CountBox, .parent = "选择夹1", .page = tab,
-                            .box = {at.boxX, at.boxY, 40, 18}, .text = "0", .font = kSong12px});
+                            .box = {at.boxX, at.boxY, kCountBoxWidth, kCountBoxHeight},
+                            .text = "0", .font = kSong12px});
             rows.push_back({.name = r.tiUnit, .kind = pf::UnitKind::Label, .parent = "选择夹1", .page = tab,
-                            .box = {at.tiX, at.tiY, 17, 16}, .text = "题", .font = kSong12px,
-                            .bg = geom::kPageGrey});
+                            .box = {at.tiX, at.tiY, kTiLabelWidth, kTiLabelHeight},
+                            .text = "题", .font = kSong12px, .bg = geom::kPageGrey});
             // clang-format on
         }
         if (units.size() != kinds.size())
@@ -189,7 +196,7 @@ void MainWindow::bindEvents() {
 }
 
 void MainWindow::OnMainWindowCreated() {
-    pf::setUpVisualStyle(2);
+    pf::setUpVisualStyle(kThemedVisualStyle);
     pf::shapeWindow(this, QImage(u8(res::kMainShape)), QColor::fromRgb(kShapeCut));
     pf::attachTooltip(minimiseButton_, u8("最小化"));
     pf::attachTooltip(closeButton_, u8("关闭"));
@@ -208,11 +215,11 @@ void MainWindow::OnMainWindowCreated() {
         }
     }
 
-    captionEntry(1) = rt::gbk(kCreditLine);
-    captionEntry(2) = rt::gbk("童算星V3.0");
-    captionIndex = 1;
-    captionLabel_->setText(pf::qs(captionEntry(1)));
-    timer_->start(100);
+    captionEntry(kCreditEntry) = rt::gbk(kCreditLine);
+    captionEntry(kVersionEntry) = rt::gbk("童算星V3.0");
+    captionIndex = kCreditEntry;
+    captionLabel_->setText(pf::qs(captionEntry(kCreditEntry)));
+    timer_->start(kCaptionTickMs);
 }
 
 // The window gets the system menu while it stays borderless.
