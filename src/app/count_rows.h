@@ -10,9 +10,9 @@
 namespace app {
 
 struct CountRow {
-    const char* countBox;   // 编辑框1 ...
-    const char* labelUnit;  // the sub-kind label
-    const char* tiUnit;     // the "题" label
+    const char* countBox;    // 编辑框1 ...
+    const char* labelUnit;   // the sub-kind label
+    const char* suffixUnit;  // the "题" label after the count box
     int labelWidth;
 };
 
@@ -21,17 +21,17 @@ struct CountRow {
 std::span<const CountRow> countRowsOf(ws::Page page);
 
 // The sizes of a row's units; the sub-kind label is as wide as its row's labelWidth.
-inline constexpr int kRowLabelHeight = 18;
+inline constexpr int kSubKindLabelHeight = 18;
 inline constexpr int kCountBoxWidth = 40;
 inline constexpr int kCountBoxHeight = 18;
-inline constexpr int kTiLabelWidth = 17;
-inline constexpr int kTiLabelHeight = 16;
+inline constexpr int kSuffixLabelWidth = 17;
+inline constexpr int kSuffixLabelHeight = 16;
 
 // Positions on the tab page (left, top) of a row's three units; row is 1-based.
 struct RowPlaces {
     int labelX, labelY;
     int boxX, boxY;
-    int tiX, tiY;
+    int suffixX, suffixY;
 };
 RowPlaces rowPlaces(ws::Page page, int row);
 

@@ -115,13 +115,13 @@ void MainWindow::buildCountRows() {
             const int tab = int(page);
             // clang-format off
             rows.push_back({.name = r.labelUnit, .kind = pf::UnitKind::Label, .parent = "选择夹1", .page = tab,
-                            .box = {at.labelX, at.labelY, r.labelWidth, kRowLabelHeight},
+                            .box = {at.labelX, at.labelY, r.labelWidth, kSubKindLabelHeight},
                             .text = ws::subKind(page, row).label, .font = kSong12px, .bg = geom::kPageGrey});
             rows.push_back({.name = r.countBox, .kind = pf::UnitKind::CountBox, .parent = "选择夹1", .page = tab,
                             .box = {at.boxX, at.boxY, kCountBoxWidth, kCountBoxHeight},
                             .text = "0", .font = kSong12px});
-            rows.push_back({.name = r.tiUnit, .kind = pf::UnitKind::Label, .parent = "选择夹1", .page = tab,
-                            .box = {at.tiX, at.tiY, kTiLabelWidth, kTiLabelHeight},
+            rows.push_back({.name = r.suffixUnit, .kind = pf::UnitKind::Label, .parent = "选择夹1", .page = tab,
+                            .box = {at.suffixX, at.suffixY, kSuffixLabelWidth, kSuffixLabelHeight},
                             .text = "题", .font = kSong12px, .bg = geom::kPageGrey});
             // clang-format on
         }
