@@ -317,12 +317,12 @@ void MainWindow::showQuestionList() {
 void MainWindow::SaveSheetAsText() {
     const ws::Page p = currentPage();
     if (p != ws::Page::AddSub && p != ws::Page::MulDiv && p != ws::Page::Column) return;
-    const ws::SheetRoadResult made = ws::makeSheet(
+    const ws::MakeSheetResult made = ws::makeSheet(
         p, [&] { return readCounts(p); }, [&] { return saveDialog_.show(this); }, questions_,
         sheetOrder);
-    if (made.outcome == ws::SheetRoadResult::Outcome::Cancelled) return;
+    if (made.outcome == ws::MakeSheetResult::Outcome::Cancelled) return;
     showQuestionList();
-    if (made.outcome == ws::SheetRoadResult::Outcome::Refused) {
+    if (made.outcome == ws::MakeSheetResult::Outcome::Refused) {
         pf::messageBox(pf::qs(made.message));
         return;
     }
@@ -334,10 +334,10 @@ void MainWindow::SaveSheetAsText() {
 void MainWindow::PrintSheet() {
     const ws::Page p = currentPage();
     if (!ws::isWorksheet(p)) return;  // no sheet on the about and help pages
-    const ws::SheetRoadResult made = ws::makeSheet(
+    const ws::MakeSheetResult made = ws::makeSheet(
         p, [&] { return readCounts(p); }, {}, questions_, sheetOrder);
     showQuestionList();
-    if (made.outcome != ws::SheetRoadResult::Outcome::Made) {
+    if (made.outcome != ws::MakeSheetResult::Outcome::Made) {
         // The grid, and a preview that is open, keep the previous sheet.
         pf::messageBox(pf::qs(made.message));
         return;

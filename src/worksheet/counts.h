@@ -1,4 +1,4 @@
-// The counts of a worksheet page: the sum check of the print road, and the refusal of a
+// The counts of a worksheet page: the count check (their sum), and the refusal of a
 // request that some sub-kind cannot meet with distinct questions (counts may be negative,
 // so one box can ask for more than its sub-kind can make; the loop would never end).
 #pragma once

@@ -3,7 +3,7 @@
 // asks for, adding a candidate only when no listed question begins with it.
 //
 // Requests a sub-kind cannot meet never hang: while drawing, a generator notices when a
-// sub-kind has run out of texts the list would still accept and stops there. The sheet road
+// sub-kind has run out of texts the list would still accept and stops there. makeSheet
 // (make_sheet.h) refuses counts above checkCapacity before anything is drawn, so on the clock
 // page this never happens; on pages 0 and 1 the texts an earlier row took from a later one are
 // left to the drawing.

@@ -5,10 +5,10 @@
 
 namespace ws {
 
-SheetRoadResult makeSheet(Page page, const std::function<Counts()>& readCounts,
+MakeSheetResult makeSheet(Page page, const std::function<Counts()>& readCounts,
                           const std::function<bool()>& goAhead, QuestionList& list,
                           std::vector<int>& sheetOrder) {
-    using Outcome = SheetRoadResult::Outcome;
+    using Outcome = MakeSheetResult::Outcome;
     {
         const Counts counts = readCounts();
         if (auto refusal = checkCounts(page, counts))

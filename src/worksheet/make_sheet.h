@@ -1,8 +1,8 @@
-// The one road that makes a new sheet, shared by the print and the save commands: the count
-// check, the refusal of a request some sub-kind cannot meet, then (once the caller agrees to go
-// on) the emptying of the sheet order, the clearing of the question list, the page's
-// generator and the shuffle. The counts are read for the check and read again for the
-// generation, as each command does.
+// Making a new sheet, the same for the print and the save commands: the count check, the
+// refusal of a request some sub-kind cannot meet, then (once the caller agrees to go on) the
+// emptying of the sheet order, the clearing of the question list, the page's generator and
+// the shuffle. The counts are read for the check and read again for the generation, as each
+// command does.
 #pragma once
 
 #include <functional>
@@ -15,7 +15,7 @@
 
 namespace ws {
 
-struct SheetRoadResult {
+struct MakeSheetResult {
     enum class Outcome {
         Made,       // the list holds the new questions and sheetOrder a new permutation
         Refused,    // message says why; before the go-ahead nothing has changed
@@ -26,9 +26,9 @@ struct SheetRoadResult {
 };
 
 // `readCounts` reads the page's count boxes; `goAhead`, between the check and the generation,
-// may stop the road (the save dialog's cancel); an empty one always goes on. A generation that
-// stops short is Refused with the list holding what was made and sheetOrder empty.
-SheetRoadResult makeSheet(Page page, const std::function<Counts()>& readCounts,
+// may stop before anything changes (the save dialog's cancel); an empty one always goes on. A
+// generation that stops short is Refused with the list holding what was made and sheetOrder empty.
+MakeSheetResult makeSheet(Page page, const std::function<Counts()>& readCounts,
                           const std::function<bool()>& goAhead, QuestionList& list,
                           std::vector<int>& sheetOrder);
 

@@ -18,7 +18,7 @@ const std::vector<ws::Counts> kTypical = {
     {3, 3, 2, 2},
 };
 
-// One sheet on the road the commands take: check, clear, generate, shuffle.
+// One sheet made as the commands make it: check, clear, generate, shuffle.
 void BM_Sheet(benchmark::State& state) {
     const auto page = ws::Page(state.range(0));
     const ws::Counts& counts = kTypical[std::size_t(state.range(0))];

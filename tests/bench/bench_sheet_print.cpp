@@ -54,7 +54,7 @@ MadeSheet makeSheet(benchmark::State& state) {
     const ws::Counts& counts = kTypical[std::size_t(state.range(0))];
     s.made = ws::makeSheet(
                  s.page, [&] { return counts; }, {}, s.list, s.order)
-                 .outcome == ws::SheetRoadResult::Outcome::Made;
+                 .outcome == ws::MakeSheetResult::Outcome::Made;
     state.SetLabel(kPages[state.range(0)]);
     if (!s.made) state.SkipWithError("the sheet was not made");
     return s;

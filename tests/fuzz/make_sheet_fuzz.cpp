@@ -1,6 +1,6 @@
-// Random count texts through the road that makes a sheet: the first byte picks the page, the
-// rest is split at line feeds into the contents of its count boxes, which are read with num as
-// the window reads them. Every input ends in a made sheet or a refusal, never a hang.
+// Random count texts through makeSheet: the first byte picks the page, the rest is split at
+// line feeds into the contents of its count boxes, which are read with num as the window reads
+// them. Every input ends in a made sheet or a refusal, never a hang.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -29,13 +29,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto r = ws::makeSheet(
         page, [&] { return counts; }, {}, list, order);
     switch (r.outcome) {
-        case ws::SheetRoadResult::Outcome::Made:
+        case ws::MakeSheetResult::Outcome::Made:
             if (order.size() != 30 || list.count() < ws::pageTotal(page)) std::abort();
             break;
-        case ws::SheetRoadResult::Outcome::Refused:
+        case ws::MakeSheetResult::Outcome::Refused:
             if (r.message.empty()) std::abort();
             break;
-        case ws::SheetRoadResult::Outcome::Cancelled:
+        case ws::MakeSheetResult::Outcome::Cancelled:
             std::abort();
     }
     return 0;

@@ -34,8 +34,8 @@ void PlainWindow::keyPressEvent(QKeyEvent* e) {
     QWidget::keyPressEvent(e);
 }
 
-// A close from outside the program (the window manager, the session) takes the same road as
-// the program's own close.
+// A close from outside the program (the window manager, the session) goes the same way as the
+// program's own close.
 void PlainWindow::closeEvent(QCloseEvent* e) {
     e->ignore();
     pf::closeWindow(this);

@@ -109,17 +109,17 @@ TEST(checkCapacity, RefusesTheFirstSubKindAskedForMoreThanItCanMake) {
     }
 }
 
-TEST(checkCapacity, TheSheetRoadRefusesBeforeAskingOrDrawingAnything) {
+TEST(checkCapacity, MakeSheetRefusesBeforeAskingOrDrawingAnything) {
     rt::setRandomState(77);
     const Boxes boxes(Page::Clock, {"13", "-3", "0", "0"});
     ws::QuestionList list;
     list.add("7,0");
     std::vector<int> sheetOrder = {3, 1, 2};
     bool asked = false;
-    const ws::SheetRoadResult r = ws::makeSheet(
+    const ws::MakeSheetResult r = ws::makeSheet(
         Page::Clock, [&] { return boxes.counts(); }, [&] { return asked = true; }, list,
         sheetOrder);
-    EXPECT_EQ(r.outcome, ws::SheetRoadResult::Outcome::Refused);
+    EXPECT_EQ(r.outcome, ws::MakeSheetResult::Outcome::Refused);
     EXPECT_FALSE(asked);
     EXPECT_EQ(sheetOrder, (std::vector<int>{3, 1, 2}));
     EXPECT_EQ(rt::utf8(r.message), capacityMessage("◆　整点时间", 12));

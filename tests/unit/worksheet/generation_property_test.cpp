@@ -95,8 +95,8 @@ protected:
         ASSERT_FALSE(ws::checkCounts(page, counts));
         const auto refusal = ws::checkCapacity(page, counts);
         ws::QuestionList list;
-        const ws::SheetRoadResult r = wstest::makeSheet(boxes, list);
-        const bool sheetMade = r.outcome == ws::SheetRoadResult::Outcome::Made;
+        const ws::MakeSheetResult r = wstest::makeSheet(boxes, list);
+        const bool sheetMade = r.outcome == ws::MakeSheetResult::Outcome::Made;
         if (refusal) {
             ++refused;
             EXPECT_FALSE(sheetMade);

@@ -224,7 +224,7 @@ TEST_F(Generation, StopsWhenClockPrefixesLeaveNothing) {
 // makes 108 in every order (minute 5 of an hour is lost once its minute 50 or 55 is listed);
 // the any-minute row 660 (each one-digit minute 1 to 5 can be lost), less one for each
 // question the rows above make. Up to that, every draw order makes the sheet; above it, the
-// count is refused by the sheet road before anything is drawn.
+// count is refused by makeSheet before anything is drawn.
 TEST_F(Generation, ClockCountsUpToWhatEveryOrderReaches) {
     const auto five = [](int n) { return capacityMessage("◆　分钟逢5的时间", n); };
     const auto any = [](int n) { return capacityMessage("◆　时间完全随机", n); };
@@ -262,9 +262,9 @@ TEST_F(Generation, ClockCountsUpToWhatEveryOrderReaches) {
             const Boxes boxes(Page::Clock, c.boxes);
             ASSERT_FALSE(ws::checkCounts(Page::Clock, boxes.counts()));
             ws::QuestionList list;
-            const ws::SheetRoadResult r = wstest::makeSheet(boxes, list);
+            const ws::MakeSheetResult r = wstest::makeSheet(boxes, list);
             EXPECT_EQ(rt::utf8(r.message), c.refusal);
-            EXPECT_EQ(r.outcome == ws::SheetRoadResult::Outcome::Made, c.refusal.empty());
+            EXPECT_EQ(r.outcome == ws::MakeSheetResult::Outcome::Made, c.refusal.empty());
             EXPECT_EQ(list.count(), c.made);
         }
     }

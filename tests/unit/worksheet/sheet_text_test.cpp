@@ -46,7 +46,7 @@ protected:
         const ws::Counts counts = Boxes(page, kCounts[index]).counts();
         const auto made = ws::makeSheet(
             page, [&] { return counts; }, {}, list, order);
-        EXPECT_EQ(made.outcome, ws::SheetRoadResult::Outcome::Made);
+        EXPECT_EQ(made.outcome, ws::MakeSheetResult::Outcome::Made);
         return ws::BuildSheetText(page, list, order);
     }
     rt::Text q(int slot) const {

@@ -1,5 +1,5 @@
 // Shared fixtures of the worksheet tests: the contents of a page's count boxes, a fixed
-// tick source, the sheet road for a set of boxes, and byte strings written out.
+// tick source, making a sheet from a set of boxes, and byte strings written out.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -65,9 +65,9 @@ protected:
     void TearDown() override { rt::resetRandom(); }
 };
 
-// The sheet road for what the boxes hold, with no go-ahead to ask: made, or refused with the
+// makeSheet with what the boxes hold and no go-ahead to ask: made, or refused with the
 // message. The sheet order it draws is not looked at.
-inline ws::SheetRoadResult makeSheet(const Boxes& boxes, ws::QuestionList& list) {
+inline ws::MakeSheetResult makeSheet(const Boxes& boxes, ws::QuestionList& list) {
     std::vector<int> sheetOrder;
     return ws::makeSheet(
         boxes.page(), [&] { return boxes.counts(); }, {}, list, sheetOrder);
