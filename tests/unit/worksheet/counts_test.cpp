@@ -23,7 +23,7 @@ std::optional<std::string> utf8(const std::optional<rt::Text>& t) {
 const std::string kSum30 = "请确保各个类型的题目总数等于30。";
 const std::string kSum10 = "请确保各个类型的题目总数等于10。";
 
-TEST(checkCounts, SumMustMeetThePageTotal) {
+TEST(CountCheck, SumMustMeetThePageTotal) {
     const struct {
         ws::Page page;
         std::vector<std::string> boxes;
@@ -54,7 +54,7 @@ TEST(checkCounts, SumMustMeetThePageTotal) {
     }
 }
 
-TEST(checkCounts, MessageIsGbk) {
+TEST(CountCheck, MessageIsGbk) {
     const auto m = ws::checkCounts(Page::AddSub, Boxes(Page::AddSub, {}).counts());
     ASSERT_TRUE(m);
     EXPECT_EQ(m->substr(0, 2), "\xC7\xEB");             // 请
@@ -67,7 +67,7 @@ std::string capacityMessage(const char* label, int n) {
            "道不同的题目，请重新设置题目数量。";
 }
 
-TEST(checkCapacity, RefusesTheFirstSubKindAskedForMoreThanItCanMake) {
+TEST(CapacityCheck, RefusesTheFirstSubKindAskedForMoreThanItCanMake) {
     const struct {
         ws::Page page;
         std::vector<std::string> boxes;
@@ -95,7 +95,7 @@ TEST(checkCapacity, RefusesTheFirstSubKindAskedForMoreThanItCanMake) {
         {Page::AddSub, {"-1e999", "", "-1e999"}, std::nullopt},  // nothing to make
         {Page::AddSub,
          {"", "", "", "", "359", "", "", "3115"},
-         std::nullopt},  // shared texts: the guard's
+         std::nullopt},  // the texts rows 5 and 8 share are left to the drawing
         {Page::MulDiv, {"82", "", "65"}, capacityMessage("◆　乘法口诀", 81)},  // first in row order
         {Page::MulDiv, {"", "", "65", "", "", "532"}, capacityMessage("◆　100以内除法", 64)},
         {Page::MulDiv, {"", "", "", "1313"}, capacityMessage("◆　除法连加减", 1312)},
@@ -109,7 +109,7 @@ TEST(checkCapacity, RefusesTheFirstSubKindAskedForMoreThanItCanMake) {
     }
 }
 
-TEST(checkCapacity, MakeSheetRefusesBeforeAskingOrDrawingAnything) {
+TEST(CapacityCheck, MakeSheetRefusesBeforeAskingOrDrawingAnything) {
     rt::setRandomState(77);
     const Boxes boxes(Page::Clock, {"13", "-3", "0", "0"});
     ws::QuestionList list;
