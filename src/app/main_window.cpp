@@ -23,6 +23,8 @@
 #include "platform/qtext.h"
 #include "platform/sheet/clock_panel.h"
 #include "platform/sheet/sheet_grid.h"
+#include "platform/sheet/sheet_provider.h"
+#include "platform/sheet/sheet_source.h"
 #include "platform/tab_control.h"
 #include "platform/window.h"
 #include "quiz/windows/quiz_windows.h"

@@ -2,6 +2,8 @@
 
 #include "platform/sheet/clock_panel.h"
 #include "platform/sheet/sheet_grid.h"
+#include "platform/sheet/sheet_provider.h"
+#include "platform/sheet/sheet_source.h"
 #include "resources/pictures.h"
 
 namespace app {

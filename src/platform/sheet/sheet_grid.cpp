@@ -5,16 +5,6 @@
 
 namespace pf {
 
-SheetProvider::SheetProvider(QWidget* parent) : QWidget(parent) { hide(); }
-
-SheetSource::SheetSource(QWidget* parent) : QWidget(parent) { hide(); }
-
-ws::SheetTable& SheetSource::table() {
-    if (!provider_)
-        rt::fatal("data source " + objectName().toStdString() + " is bound to no provider");
-    return provider_->table();
-}
-
 SheetGrid::SheetGrid(QWidget* parent) : QWidget(parent) { hide(); }
 
 void SheetGrid::openPreview() {

@@ -1,36 +1,12 @@
-// The sheet grid as the main window holds it, in three hidden units: the generic provider
-// keeps the cells of one table, the data source is bound to a provider and is where a table is
-// loaded and its cells set, and the grid is bound to a data source and shows its table in the
-// print preview.
+// The sheet grid 表格1: a hidden unit bound to a data source, which shows the source's table in
+// the print preview. It holds no table itself.
 #pragma once
 
 #include <QWidget>
 
-#include "worksheet/sheet_table.h"
+#include "platform/sheet/sheet_source.h"
 
 namespace pf {
-
-class SheetProvider : public QWidget {
-    Q_OBJECT
-public:
-    explicit SheetProvider(QWidget* parent = nullptr);
-    ws::SheetTable& table() { return table_; }
-
-private:
-    ws::SheetTable table_;
-};
-
-class SheetSource : public QWidget {
-    Q_OBJECT
-public:
-    explicit SheetSource(QWidget* parent = nullptr);
-    void bind(SheetProvider* provider) { provider_ = provider; }
-    // The table of the bound provider; without one the program stops.
-    ws::SheetTable& table();
-
-private:
-    SheetProvider* provider_ = nullptr;
-};
 
 class SheetGrid : public QWidget {
     Q_OBJECT

@@ -1,0 +1,7 @@
+#include "platform/sheet/sheet_provider.h"
+
+namespace pf {
+
+SheetProvider::SheetProvider(QWidget* parent) : QWidget(parent) { hide(); }
+
+}  // namespace pf
