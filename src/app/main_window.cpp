@@ -64,7 +64,7 @@ MainWindow::MainWindow(QWidget* parent)
     tabs_ = pf::unit<pf::TabControl>(this, "选择夹1");
     tabs_->ensurePages(ws::kPageCount);
     for (int page = 0; page < ws::kPageCount; ++page)
-        tabs_->setTabText(page, u8(kPageCaptions[page]));
+        tabs_->setTabText(page, u8(pageLook(ws::pageAt(page)).caption));
     buildCountRows();
 
     const QString help = pf::qs(helpText()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

@@ -5,6 +5,7 @@
 #include "platform/sheet/sheet_provider.h"
 #include "platform/sheet/sheet_source.h"
 #include "resources/pictures.h"
+#include "runtime/enum_rows.h"
 
 namespace app {
 
@@ -79,19 +80,20 @@ constexpr pf::UnitSpec kUnits[] = {
 // clang-format on
 
 constexpr PageLook kPageLooks[] = {
-    {"题型设置 － 加减法计算（总数：30题）", true, true, true},
-    {"题型设置 － 乘除法计算（总数：30题）", true, true, true},
-    {"题型设置 － 简单竖式（总数：30题）", true, true, true},
-    {"题型设置 － 看钟面识时间（总数：10题）", false, true, true},
-    {"", false, false, false},
-    {"使用帮助", false, false, false},
+    {ws::Page::AddSub, "加减", "题型设置 － 加减法计算（总数：30题）", true, true, true},
+    {ws::Page::MulDiv, "乘除", "题型设置 － 乘除法计算（总数：30题）", true, true, true},
+    {ws::Page::Column, "竖式", "题型设置 － 简单竖式（总数：30题）", true, true, true},
+    {ws::Page::Clock, "钟面", "题型设置 － 看钟面识时间（总数：10题）", false, true, true},
+    {ws::Page::About, "关于", "", false, false, false},
+    {ws::Page::Help, "帮助", "使用帮助", false, false, false},
 };
+static_assert(rt::rowsFollowEnum(kPageLooks, &PageLook::page, ws::Page::Help));
 static_assert(std::size(kPageLooks) == ws::kPageCount);
 
 }  // namespace
 
 std::span<const pf::UnitSpec> mainWindowUnits() { return kUnits; }
 
-const PageLook& pageLook(ws::Page page) { return kPageLooks[int(ws::pageAt(int(page)))]; }
+const PageLook& pageLook(ws::Page page) { return rt::rowOf(kPageLooks, ws::pageAt(int(page))); }
 
 }  // namespace app

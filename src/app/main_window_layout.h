@@ -14,17 +14,16 @@ inline constexpr pf::FontSpec kSong12px{"宋体", 12};
 // The units on the window itself and on the about and help pages, parents before children.
 std::span<const pf::UnitSpec> mainWindowUnits();
 
-// The captions of the six pages of 选择夹1.
-inline constexpr const char* kPageCaptions[6] = {"加减", "乘除", "竖式", "钟面", "关于", "帮助"};
-
 // The credit line of the caption line and the about page.
 inline constexpr const char* kCreditLine = "童算星：出一张口算卷，玩一局星答乐园！";
 inline constexpr const char* kAboutText =
     "童算星V3.0\n\n为小学一、二年级的孩子出口算练习卷，也陪他们在星答乐园里做算术小游戏。";
 
-// The 生成 items and the page title line of a page. On a worksheet page the focus then goes
-// to the page's first count box.
+// A page of 选择夹1: its tab caption, and the page title line and the 生成 items it shows. On a
+// worksheet page the focus then goes to the page's first count box.
 struct PageLook {
+    ws::Page page;
+    const char* caption;
     const char* title;
     bool saveEnabled;
     bool printEnabled;
