@@ -193,8 +193,9 @@ void MainWindow::bindEvents() {
     connect(quickPrintButton_, &QAbstractButton::clicked, this, [this] { PrintSheet(); });
     connect(tabs_, &pf::TabControl::pageChanged, this, [this] { RefreshPageTitle(); });
     connect(timer_, &QTimer::timeout, this, [this] { ScrollCaptionTick(); });
-    countBoxes_[0].front()->setGotFocusHandler(
-        [this](pf::CountBox* source) { SelectAllOnFocus(source); });
+    pf::unit<pf::CountBox>(this, "编辑框1")->setGotFocusHandler([this](pf::CountBox* source) {
+        SelectAllOnFocus(source);
+    });
 }
 
 void MainWindow::OnMainWindowCreated() {
@@ -210,7 +211,7 @@ void MainWindow::OnMainWindowCreated() {
     titleLabel_->raise();
 
     // The boxes' got-focus events all run 编辑框1's handler, in the page order of the rows.
-    pf::CountBox* first = countBoxes_[0].front();
+    pf::CountBox* first = pf::unit<pf::CountBox>(this, "编辑框1");
     for (const auto& boxes : countBoxes_) {
         for (pf::CountBox* box : boxes) {
             if (box != first) box->routeEventsTo(first);

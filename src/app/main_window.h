@@ -106,7 +106,8 @@ private:
     pf::ClockPanel* clockPanel_ = nullptr;
     pf::SheetSource* sheetSource_ = nullptr;
     pf::SheetGrid* sheetGrid_ = nullptr;
-    std::array<std::vector<pf::CountBox*>, 4> countBoxes_;  // by worksheet page, in row order
+    // By worksheet page, in row order.
+    std::array<std::vector<pf::CountBox*>, ws::kWorksheetPages.size()> countBoxes_;
     pf::SuperMenu* superMenu_ = nullptr;
     QMenu* pageMenu_ = nullptr;
     QMenu* outputMenu_ = nullptr;
