@@ -9,11 +9,14 @@
 
 namespace quiz {
 
+// A to D.
+inline constexpr int kChoiceCount = 4;
+
 // Seeds the generator and draws the position of the answer: 1 A, 2 B, 3 C, 4 D.
 int drawAnswerPosition();
 
 // The captions of A, B, C and D ("A.12") with the answer at `position` (1 to 4). The answer
 // is written as a whole number, the others as the doubles answer + 1.0 .. answer + 3.0.
-std::array<rt::Text, 4> choiceCaptions(int answer, int position);
+std::array<rt::Text, kChoiceCount> choiceCaptions(int answer, int position);
 
 }  // namespace quiz

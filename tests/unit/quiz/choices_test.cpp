@@ -34,6 +34,9 @@ TEST(AnswerChoices, ArrangementForEachPosition) {
         {0, 2, {"A.1", "B.0", "C.2", "D.3"}},
         {400, 4, {"A.403", "B.401", "C.402", "D.400"}},
         {99, 3, {"A.100", "B.102", "C.99", "D.101"}},
+        // A position outside 1 to 4 takes the nearest one's arrangement.
+        {7, 0, {"A.7", "B.10", "C.8", "D.9"}},
+        {7, 5, {"A.10", "B.8", "C.9", "D.7"}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(captions(c.answer, c.position), c.expected) << c.answer << " at " << c.position;
