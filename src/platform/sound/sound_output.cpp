@@ -18,16 +18,16 @@ constexpr int kMaxRounds = 16;
 
 }  // namespace
 
-AudioOutput::AudioOutput(std::string clientName)
+SoundOutput::SoundOutput(std::string clientName)
     : clientName_(std::move(clientName)), loop_(pa_mainloop_new()) {}
 
-AudioOutput::~AudioOutput() {
+SoundOutput::~SoundOutput() {
     close();
     dropConnection();
     pa_mainloop_free(loop_);
 }
 
-bool AudioOutput::open(int queuedMs, int waitMs) {
+bool SoundOutput::open(int queuedMs, int waitMs) {
     close();
     failure_.clear();
     const Deadline deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
@@ -46,7 +46,7 @@ bool AudioOutput::open(int queuedMs, int waitMs) {
         }
     }
     // A connection still being made when the time is up is kept for the next try.
-    if (!waitFor(&AudioOutput::connected, deadline)) {
+    if (!waitFor(&SoundOutput::connected, deadline)) {
         return refuse("no connection to the audio server");
     }
     if (!askSinkFormat(deadline)) return refuse("no default sink");
@@ -64,7 +64,7 @@ bool AudioOutput::open(int queuedMs, int waitMs) {
     // The queued time is the whole way to the sink's output, not the stream's buffer alone.
     if (pa_stream_connect_playback(stream_, nullptr, &attr, PA_STREAM_ADJUST_LATENCY, nullptr,
                                    nullptr) < 0 ||
-        !waitFor(&AudioOutput::streamReady, deadline)) {
+        !waitFor(&SoundOutput::streamReady, deadline)) {
         return refuse("no stream");
     }
     rate_ = static_cast<int>(spec.rate);
@@ -73,7 +73,7 @@ bool AudioOutput::open(int queuedMs, int waitMs) {
 }
 
 // Notes why open() failed, and leaves no stream behind nor a connection that has failed.
-bool AudioOutput::refuse(const char* what) {
+bool SoundOutput::refuse(const char* what) {
     failure_ = what;
     failure_ += connected() == Step::Waiting ? std::string(": no answer in time") : serverError();
     close();
@@ -82,12 +82,12 @@ bool AudioOutput::refuse(const char* what) {
 }
 
 // The server's word on what went wrong last, if any.
-std::string AudioOutput::serverError() const {
+std::string SoundOutput::serverError() const {
     const int error = context_ != nullptr ? pa_context_errno(context_) : PA_OK;
     return error != PA_OK ? std::string(": ") + pa_strerror(error) : std::string();
 }
 
-void AudioOutput::close() {
+void SoundOutput::close() {
     if (stream_ == nullptr) return;
     pa_stream_disconnect(stream_);
     pa_stream_unref(stream_);
@@ -96,7 +96,7 @@ void AudioOutput::close() {
     exchange();
 }
 
-bool AudioOutput::update() {
+bool SoundOutput::update() {
     if (stream_ == nullptr) return false;
     exchange();
     if (streamReady() == Step::Done) return true;
@@ -105,14 +105,14 @@ bool AudioOutput::update() {
     return false;
 }
 
-std::size_t AudioOutput::writableFrames() const {
+std::size_t SoundOutput::writableFrames() const {
     if (stream_ == nullptr) return 0;
     const std::size_t bytes = pa_stream_writable_size(stream_);
     if (bytes == static_cast<std::size_t>(-1)) return 0;
     return bytes / (sizeof(std::int16_t) * static_cast<std::size_t>(channels_));
 }
 
-void AudioOutput::write(const std::int16_t* samples, std::size_t frames) {
+void SoundOutput::write(const std::int16_t* samples, std::size_t frames) {
     if (stream_ == nullptr || frames == 0) return;
     pa_stream_write(stream_, samples,
                     frames * sizeof(std::int16_t) * static_cast<std::size_t>(channels_), nullptr, 0,
@@ -120,13 +120,13 @@ void AudioOutput::write(const std::int16_t* samples, std::size_t frames) {
     exchange();
 }
 
-void AudioOutput::playQueued() {
+void SoundOutput::playQueued() {
     if (stream_ == nullptr) return;
     if (pa_operation* op = pa_stream_trigger(stream_, nullptr, nullptr)) pa_operation_unref(op);
     exchange();
 }
 
-bool AudioOutput::waitFor(Step (AudioOutput::*step)() const, Deadline deadline) {
+bool SoundOutput::waitFor(Step (SoundOutput::*step)() const, Deadline deadline) {
     for (;;) {
         const Step now = (this->*step)();
         if (now != Step::Waiting) return now == Step::Done;
@@ -141,7 +141,7 @@ bool AudioOutput::waitFor(Step (AudioOutput::*step)() const, Deadline deadline) 
     }
 }
 
-AudioOutput::Step AudioOutput::connected() const {
+SoundOutput::Step SoundOutput::connected() const {
     if (context_ == nullptr) return Step::Failed;
     switch (pa_context_get_state(context_)) {
         case PA_CONTEXT_READY:
@@ -154,12 +154,12 @@ AudioOutput::Step AudioOutput::connected() const {
     }
 }
 
-AudioOutput::Step AudioOutput::sinkKnown() const {
+SoundOutput::Step SoundOutput::sinkKnown() const {
     if (connected() == Step::Failed || sinkAnswer_ == SinkAnswer::None) return Step::Failed;
     return sinkAnswer_ == SinkAnswer::Known ? Step::Done : Step::Waiting;
 }
 
-AudioOutput::Step AudioOutput::streamReady() const {
+SoundOutput::Step SoundOutput::streamReady() const {
     if (connected() == Step::Failed) return Step::Failed;
     switch (pa_stream_get_state(stream_)) {
         case PA_STREAM_READY:
@@ -173,10 +173,10 @@ AudioOutput::Step AudioOutput::streamReady() const {
 }
 
 // Asks for the format of the default sink, each time: the user may have chosen another.
-bool AudioOutput::askSinkFormat(Deadline deadline) {
+bool SoundOutput::askSinkFormat(Deadline deadline) {
     sinkAnswer_ = SinkAnswer::Waiting;
     const auto answer = [](pa_context*, const pa_sink_info* info, int last, void* data) {
-        auto* self = static_cast<AudioOutput*>(data);
+        auto* self = static_cast<SoundOutput*>(data);
         if (self->sinkAnswer_ != SinkAnswer::Waiting) return;
         if (info != nullptr && pa_sample_spec_valid(&info->sample_spec) &&
             pa_channel_map_valid(&info->channel_map)) {
@@ -189,19 +189,19 @@ bool AudioOutput::askSinkFormat(Deadline deadline) {
     };
     pa_operation* op = pa_context_get_sink_info_by_name(context_, "@DEFAULT_SINK@", answer, this);
     if (op == nullptr) return false;
-    const bool known = waitFor(&AudioOutput::sinkKnown, deadline);
+    const bool known = waitFor(&SoundOutput::sinkKnown, deadline);
     if (pa_operation_get_state(op) == PA_OPERATION_RUNNING) pa_operation_cancel(op);
     pa_operation_unref(op);
     return known;
 }
 
 // Sends what is queued for the server and handles what it has sent, without waiting.
-void AudioOutput::exchange() {
+void SoundOutput::exchange() {
     for (int i = 0; i < kMaxRounds && pa_mainloop_iterate(loop_, 0, nullptr) > 0; ++i) {
     }
 }
 
-void AudioOutput::dropConnection() {
+void SoundOutput::dropConnection() {
     if (context_ == nullptr) return;
     pa_context_disconnect(context_);
     pa_context_unref(context_);

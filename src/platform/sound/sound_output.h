@@ -21,11 +21,11 @@ struct pa_stream;
 
 namespace pf {
 
-class AudioOutput {
+class SoundOutput {
 public:
     // `clientName` is how the server lists the program.
-    explicit AudioOutput(std::string clientName);
-    ~AudioOutput();
+    explicit SoundOutput(std::string clientName);
+    ~SoundOutput();
 
     // Opens a stream at the rate and channel count of the server's default sink, which keeps
     // about `queuedMs` of sound queued, in the stream and the sink together; waits at most
@@ -51,13 +51,13 @@ public:
     // it starts on its own: the last of the sound.
     void playQueued();
 
-    AudioOutput(const AudioOutput&) = delete;
-    AudioOutput& operator=(const AudioOutput&) = delete;
+    SoundOutput(const SoundOutput&) = delete;
+    SoundOutput& operator=(const SoundOutput&) = delete;
 
 private:
     using Deadline = std::chrono::steady_clock::time_point;
     enum class Step { Waiting, Done, Failed };
-    bool waitFor(Step (AudioOutput::*step)() const, Deadline deadline);
+    bool waitFor(Step (SoundOutput::*step)() const, Deadline deadline);
     Step connected() const;
     Step sinkKnown() const;
     Step streamReady() const;

@@ -144,7 +144,7 @@ private:
 
     QTimer* feedTimer_;
     QTimer* silenceTimer_;
-    AudioOutput output_;
+    SoundOutput output_;
     ClipMixer mixer_{48000, 2};
     std::vector<std::int16_t> mixed_;  // one round of the feed
     QElapsedTimer lastTaken_;          // since the sink last took sound

@@ -79,7 +79,7 @@ TEST(SoundWithoutServer, MalformedClipsNeverReachTheOutput) {
 }
 
 TEST(SoundWithoutServer, OutputSaysWhyAndTakesNothing) {
-    pf::AudioOutput output("sound_output_tests");
+    pf::SoundOutput output("sound_output_tests");
     for (int attempt = 0; attempt < 2; ++attempt) {
         EXPECT_FALSE(output.open(30, 1000));
         EXPECT_FALSE(output.isOpen());
