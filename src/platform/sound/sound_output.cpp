@@ -24,12 +24,16 @@ SoundOutput::SoundOutput(std::string clientName)
 SoundOutput::~SoundOutput() {
     close();
     dropConnection();
-    pa_mainloop_free(loop_);
+    if (loop_ != nullptr) pa_mainloop_free(loop_);
 }
 
 bool SoundOutput::open(int queuedMs, int waitMs) {
     close();
     failure_.clear();
+    if (loop_ == nullptr) {
+        failure_ = "no main loop for the audio connection";
+        return false;
+    }
     const Deadline deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
     // Takes in what the server sent while the output was idle: a connection it dropped shows.
     exchange();
@@ -112,12 +116,14 @@ std::size_t SoundOutput::writableFrames() const {
     return bytes / (sizeof(std::int16_t) * static_cast<std::size_t>(channels_));
 }
 
-void SoundOutput::write(const std::int16_t* samples, std::size_t frames) {
-    if (stream_ == nullptr || frames == 0) return;
-    pa_stream_write(stream_, samples,
-                    frames * sizeof(std::int16_t) * static_cast<std::size_t>(channels_), nullptr, 0,
-                    PA_SEEK_RELATIVE);
+bool SoundOutput::write(const std::int16_t* samples, std::size_t frames) {
+    if (stream_ == nullptr) return false;
+    if (frames == 0) return true;
+    const int result = pa_stream_write(
+        stream_, samples, frames * sizeof(std::int16_t) * static_cast<std::size_t>(channels_),
+        nullptr, 0, PA_SEEK_RELATIVE);
     exchange();
+    return result >= 0;
 }
 
 void SoundOutput::playQueued() {
@@ -197,6 +203,7 @@ bool SoundOutput::askSinkFormat(Deadline deadline) {
 
 // Sends what is queued for the server and handles what it has sent, without waiting.
 void SoundOutput::exchange() {
+    if (loop_ == nullptr) return;
     for (int i = 0; i < kMaxRounds && pa_mainloop_iterate(loop_, 0, nullptr) > 0; ++i) {
     }
 }

@@ -46,7 +46,8 @@ public:
     // How many frames the stream takes now: room up to the queued time it keeps.
     std::size_t writableFrames() const;
     // Queues `frames` frames (channels() samples each, interleaved), at most writableFrames().
-    void write(const std::int16_t* samples, std::size_t frames);
+    // False when the stream did not take them: there is none, or the server refused them.
+    bool write(const std::int16_t* samples, std::size_t frames);
     // Starts playing what is queued, although it may be less than the stream waits for before
     // it starts on its own: the last of the sound.
     void playQueued();
@@ -68,7 +69,7 @@ private:
     void dropConnection();
 
     std::string clientName_;
-    pa_mainloop* loop_;
+    pa_mainloop* loop_;  // nullptr when libpulse could not make it: the output never opens
     pa_context* context_ = nullptr;
     pa_stream* stream_ = nullptr;
     int rate_ = 0;

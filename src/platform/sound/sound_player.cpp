@@ -126,8 +126,14 @@ private:
             mixed_.resize(wanted * static_cast<std::size_t>(mixer_.outputChannels()));
             const std::size_t voices = mixer_.sounding();
             const std::size_t made = mixer_.mix(mixed_.data(), wanted);
-            status_.played += static_cast<int>(voices - mixer_.sounding());
-            output_.write(mixed_.data(), made);
+            const auto ended = static_cast<int>(voices - mixer_.sounding());
+            if (!output_.write(mixed_.data(), made)) {
+                qCDebug(lcSound) << "the audio output refused the sound; closed";
+                status_.dropped += ended;  // their last piece never reached the sink
+                closeOutput();
+                return;
+            }
+            status_.played += ended;
             lastTaken_.start();
             // A last piece shorter than the sink waits for before it starts is played too.
             if (mixer_.sounding() == 0) output_.playQueued();

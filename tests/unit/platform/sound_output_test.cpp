@@ -88,7 +88,7 @@ TEST(SoundWithoutServer, OutputSaysWhyAndTakesNothing) {
         EXPECT_FALSE(output.update());
         EXPECT_EQ(output.writableFrames(), 0u);
         const std::int16_t samples[4] = {1000, -1000, 1000, -1000};
-        output.write(samples, 2);
+        EXPECT_FALSE(output.write(samples, 2));
         output.playQueued();
         output.close();
         EXPECT_FALSE(output.isOpen());
