@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "platform/sound/clip_mixer.h"
@@ -22,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!mono) return 0;
     // A short stretch of the mix: enough to run the rate change over the clip's start.
     pf::ClipMixer mixer(44100, 2);
-    mixer.add(std::move(*mono));
+    mixer.add(std::make_shared<const pf::MonoClip>(std::move(*mono)));
     std::vector<std::int16_t> out(2 * 512);
     for (int i = 0; i < 4 && mixer.mix(out.data(), 512) > 0; ++i) {
     }

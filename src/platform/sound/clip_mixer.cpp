@@ -38,13 +38,13 @@ std::optional<MonoClip> toMonoClip(const WaveData& wave) {
 ClipMixer::ClipMixer(int outputRate, int outputChannels)
     : outputRate_(std::max(outputRate, 1)), outputChannels_(std::max(outputChannels, 1)) {}
 
-void ClipMixer::add(MonoClip clip) {
-    if (clip.samples.empty() || clip.sampleRate <= 0) return;
+void ClipMixer::add(std::shared_ptr<const MonoClip> clip) {
+    if (!clip || clip->samples.empty() || clip->sampleRate <= 0) return;
     Voice v;
-    v.step = (static_cast<std::uint64_t>(clip.sampleRate) << 32) /
+    v.step = (static_cast<std::uint64_t>(clip->sampleRate) << 32) /
              static_cast<std::uint64_t>(outputRate_);
     if (v.step == 0) v.step = 1;
-    v.end = static_cast<std::uint64_t>(clip.samples.size()) << 32;
+    v.end = static_cast<std::uint64_t>(clip->samples.size()) << 32;
     v.clip = std::move(clip);
     voices_.push_back(std::move(v));
 }
@@ -54,8 +54,9 @@ void ClipMixer::clear() { voices_.clear(); }
 std::int32_t ClipMixer::Voice::sampleAt(std::uint64_t at) const {
     const std::size_t i = static_cast<std::size_t>(at >> 32);
     const std::int64_t fraction = static_cast<std::int64_t>((at >> 16) & 0xFFFF);
-    const std::int64_t a = clip.samples[i];
-    const std::int64_t b = i + 1 < clip.samples.size() ? clip.samples[i + 1] : 0;
+    const std::vector<std::int16_t>& samples = clip->samples;
+    const std::int64_t a = samples[i];
+    const std::int64_t b = i + 1 < samples.size() ? samples[i + 1] : 0;
     return static_cast<std::int32_t>(a + (((b - a) * fraction) >> 16));
 }
 

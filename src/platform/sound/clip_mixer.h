@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -34,8 +35,8 @@ public:
     int outputRate() const { return outputRate_; }
     int outputChannels() const { return outputChannels_; }
 
-    // Starts a clip; one that is already sounding goes on.
-    void add(MonoClip clip);
+    // Starts a clip; one that is already sounding goes on. The samples are shared, not copied.
+    void add(std::shared_ptr<const MonoClip> clip);
     // Forgets every clip now sounding.
     void clear();
     // How many clips are sounding.
@@ -47,7 +48,7 @@ public:
 
 private:
     struct Voice {
-        MonoClip clip;
+        std::shared_ptr<const MonoClip> clip;
         std::uint64_t step = 0;      // source samples per output frame, 32.32 fixed point
         std::uint64_t position = 0;  // in source samples, 32.32 fixed point
         std::uint64_t end = 0;       // the sample count, 32.32 fixed point

@@ -25,7 +25,7 @@ void playSound(const SoundClip& clip) {
         return;
     }
     if (QCoreApplication::instance() == nullptr || !clip.samples) return;
-    SoundPlayer::instance().play(*clip.samples);
+    SoundPlayer::instance().play(clip.samples);
 }
 
 SoundClip soundClip(const QString& name, const QString& path) {

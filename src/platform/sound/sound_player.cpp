@@ -51,7 +51,7 @@ public:
         connect(silenceTimer_, &QTimer::timeout, this, &SoundWorker::closeOutput);
     }
 
-    void play(MonoClip clip) {
+    void play(std::shared_ptr<const MonoClip> clip) {
         // An output that the server dropped while it was idle is opened anew.
         if (output_.isOpen() && !output_.update()) closeOutput();
         // Plays still queued when the program ends wait for no server.
@@ -196,7 +196,7 @@ SoundPlayer::~SoundPlayer() {
     delete impl_;
 }
 
-void SoundPlayer::play(MonoClip clip) {
+void SoundPlayer::play(std::shared_ptr<const MonoClip> clip) {
     SoundWorker* worker = impl_->worker;
     QMetaObject::invokeMethod(
         worker, [worker, clip = std::move(clip)]() mutable { worker->play(std::move(clip)); },

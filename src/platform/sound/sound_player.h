@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 
 #include "platform/sound/clip_mixer.h"
 
@@ -30,8 +31,9 @@ public:
     // The player, made on first use; needs the application object.
     static SoundPlayer& instance();
 
-    // Hands the clip to the sound thread and returns at once.
-    void play(MonoClip clip);
+    // Hands the clip to the sound thread and returns at once. The samples are shared, not
+    // copied.
+    void play(std::shared_ptr<const MonoClip> clip);
 
     // What the sound thread last reported; safe to read from any thread.
     SoundOutputStatus status() const;

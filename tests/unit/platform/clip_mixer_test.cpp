@@ -5,13 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace {
 
 using Samples = std::vector<std::int16_t>;
 
-pf::MonoClip clip(int rate, Samples samples) { return {rate, std::move(samples)}; }
+std::shared_ptr<const pf::MonoClip> clip(int rate, Samples samples) {
+    return std::make_shared<const pf::MonoClip>(pf::MonoClip{rate, std::move(samples)});
+}
 
 // Mixes `frames` frames in pieces of `piece` frames and returns what came out.
 Samples mixAll(pf::ClipMixer& mixer, std::size_t frames, std::size_t piece) {
