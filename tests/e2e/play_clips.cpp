@@ -1,7 +1,7 @@
 // play_clips CLIP...: plays the embedded clips (":/sounds/right.wav") all at once through the
 // program's sound player, from a window that closes straight after, and ends once they have
 // been played out. Exit code 0 when they were played, 3 when they were not (no audio output,
-// or one that took nothing), 2 for a clip that cannot be read.
+// or one that took nothing), 2 for a clip that cannot be read or is no clip to play.
 //
 // play_clips -: one player for a whole run, as the program has: plays the clip each line of
 // the standard input names, once it has been played out answers "played" (or "silent" when
@@ -51,7 +51,7 @@ int playAndWait(const QList<pf::SoundClip>& clips) {
 
 bool readClip(const QString& name, QList<pf::SoundClip>& clips) {
     clips.append(pf::soundClip(name, name));
-    if (!clips.last().wave.isEmpty()) return true;
+    if (clips.last().samples) return true;
     std::fprintf(stderr, "play_clips: cannot read %s\n", qPrintable(name));
     return false;
 }

@@ -9,8 +9,7 @@
 
 namespace pf {
 
-SoundClip::SoundClip(QString name_, QByteArray wave_)
-    : name(std::move(name_)), wave(std::move(wave_)) {
+SoundClip::SoundClip(QString name_, const QByteArray& wave) : name(std::move(name_)) {
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(wave.constData());
     const std::optional<WaveData> read = readWave({bytes, static_cast<std::size_t>(wave.size())});
     if (!read) return;

@@ -12,22 +12,21 @@
 
 namespace pf {
 
-// A clip as the program keeps it: its bytes are read once, when it is made, into the samples
-// that every play of it mixes.
+// A clip as the program keeps it: its RIFF WAVE bytes are read once, when it is made, into the
+// samples that every play of it mixes.
 struct SoundClip {
     SoundClip() = default;
-    SoundClip(QString name, QByteArray wave);
+    SoundClip(QString name, const QByteArray& wave);
 
     QString name;                             // the clip's role, "StepSound"
-    QByteArray wave;                          // the RIFF WAVE bytes
     std::shared_ptr<const MonoClip> samples;  // nullptr when the bytes are no clip to play
 };
 
 // Starts the clip and returns at once. A malformed clip plays nothing.
 void playSound(const SoundClip& clip);
 
-// The clip of that role read from a file or an embedded resource (":/sounds/step.wav"); its
-// bytes are empty when the file cannot be read, and such a clip plays nothing.
+// The clip of that role read from a file or an embedded resource (":/sounds/step.wav"); it has
+// no samples, and plays nothing, when the file cannot be read.
 SoundClip soundClip(const QString& name, const QString& path);
 
 }  // namespace pf

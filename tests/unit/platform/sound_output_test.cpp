@@ -24,9 +24,10 @@ namespace {
 const char kClipBytes[] =
     "RIFF\x28\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x11\x2B\0\0\x11\x2B\0\0\x01\0\x08\0"
     "data\x04\0\0\0\x80\xC0\x40\x80";
-pf::SoundClip goodClip() {
-    return {QStringLiteral("StepSound"), QByteArray(kClipBytes, sizeof kClipBytes - 1)};
-}
+QByteArray goodBytes() { return QByteArray(kClipBytes, sizeof kClipBytes - 1); }
+pf::SoundClip goodClip() { return {QStringLiteral("StepSound"), goodBytes()}; }
+// The good clip's samples: 8-bit 80 C0 40 80 made 16-bit.
+const std::vector<std::int16_t> kGoodSamples{0, 16384, -16384, 0};
 
 // Waits, handling nothing on this thread, until the sound thread reports what `done` asks.
 bool waitFor(const std::function<bool(const pf::SoundOutputStatus&)>& done) {
@@ -60,11 +61,11 @@ TEST(SoundWithoutServer, StaysSilentAndTriesAgainOnTheNextPlay) {
 
 TEST(SoundWithoutServer, MalformedClipsNeverReachTheOutput) {
     const int before = pf::SoundPlayer::instance().status().dropped;
-    QByteArray cut = goodClip().wave;
+    QByteArray cut = goodBytes();
     cut.chop(1);
-    QByteArray noSamples = goodClip().wave;
+    QByteArray noSamples = goodBytes();
     noSamples[40] = 0;  // a data chunk of no bytes
-    QByteArray wideSamples = goodClip().wave;
+    QByteArray wideSamples = goodBytes();
     wideSamples[34] = 24;  // 24-bit samples are not played
     for (const QByteArray& wave : {QByteArray(), cut, noSamples, wideSamples}) {
         const pf::SoundClip clip(QStringLiteral("StepSound"), wave);
@@ -106,32 +107,36 @@ TEST(SoundHook, TakesTheClipInsteadOfTheDevice) {
     }
     ASSERT_EQ(heard.size(), 2u);
     EXPECT_EQ(heard[0].name, QStringLiteral("StepSound"));
-    EXPECT_EQ(heard[0].wave, goodClip().wave);
+    ASSERT_NE(heard[0].samples, nullptr);
+    EXPECT_EQ(heard[0].samples->samples, kGoodSamples);
     EXPECT_EQ(heard[1].name, QStringLiteral("CloseSound"));
+    EXPECT_EQ(heard[1].samples, nullptr);
     QThread::msleep(50);
     EXPECT_EQ(pf::SoundPlayer::instance().status().dropped, before);
 }
 
-TEST(SoundClipFile, ReadsAClipOrGivesNoBytes) {
-    // A clip is read into its samples once, when it is made: 8-bit 80 C0 40 80 at 11025 Hz.
+TEST(SoundClipFile, ReadsAClipOrGivesNoSamples) {
+    // A clip is read into its samples once, when it is made.
     const pf::SoundClip good = goodClip();
     ASSERT_NE(good.samples, nullptr);
     EXPECT_EQ(good.samples->sampleRate, 11025);
-    EXPECT_EQ(good.samples->samples, (std::vector<std::int16_t>{0, 16384, -16384, 0}));
+    EXPECT_EQ(good.samples->samples, kGoodSamples);
 
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     QFile file(dir.filePath("step.wav"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(goodClip().wave);
+    file.write(goodBytes());
     file.close();
     const pf::SoundClip read = pf::soundClip(QStringLiteral("StepSound"), file.fileName());
     EXPECT_EQ(read.name, QStringLiteral("StepSound"));
-    EXPECT_EQ(read.wave, goodClip().wave);
+    ASSERT_NE(read.samples, nullptr);
+    EXPECT_EQ(read.samples->sampleRate, 11025);
+    EXPECT_EQ(read.samples->samples, kGoodSamples);
     const pf::SoundClip missing =
         pf::soundClip(QStringLiteral("RightSound"), dir.filePath("missing.wav"));
     EXPECT_EQ(missing.name, QStringLiteral("RightSound"));
-    EXPECT_TRUE(missing.wave.isEmpty());
+    EXPECT_EQ(missing.samples, nullptr);
 }
 
 }  // namespace
