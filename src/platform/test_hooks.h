@@ -1,6 +1,6 @@
 // Where tests answer the program's dialogs and stand in for its devices. Each hook, while
 // set, takes the place of the real thing: the message box, the save dialog, the pop-up menus,
-// the print and page-setup dialogs, the go-to-page question and the sound device. They are
+// the print and page-setup dialogs and the go-to-page question. They are
 // set only through a ScopedTestHooks, which clears every hook when it ends, so a hook cannot
 // leak from one test into the next.
 #pragma once
@@ -16,7 +16,6 @@ class QPrinter;
 namespace pf {
 
 class SaveFileDialog;
-struct SoundClip;
 
 struct MessageBoxCall {
     QString text;
@@ -40,8 +39,6 @@ struct TestHooks {
     // The question for a page to go to, offering `current` of pages 1 to `count`; the number
     // typed, or nothing for a cancel.
     std::function<std::optional<int>(int current, int count)> pageNumber;
-    // A clip about to be played: the hook gets it instead of the sound device.
-    std::function<void(const SoundClip&)> playSound;
 };
 
 // The hooks in force; all empty outside a ScopedTestHooks.

@@ -18,6 +18,7 @@
 #include "platform/label.h"
 #include "platform/layout.h"
 #include "platform/sound/sound.h"
+#include "platform/sound/sound_test_hooks.h"
 #include "platform/test_hooks.h"
 #include "platform/window_opening.h"
 #include "quiz/globals.h"
@@ -79,7 +80,7 @@ struct Played {
 
 class SoundLog {
 public:
-    void attach(pf::TestHooks& hooks) {
+    void attach(pf::SoundTestHooks& hooks) {
         hooks.playSound = [this](const pf::SoundClip& clip) {
             entries.push_back(snapshot(clip.name));
         };
@@ -123,6 +124,7 @@ inline void closeEveryWindow() {
 // test hooks with the sounds logged; afterwards every window closed and the generator reset.
 struct QuizFixture {
     std::optional<pf::ScopedTestHooks> hooks;
+    std::optional<pf::ScopedSoundTestHooks> soundHooks;
     SoundLog sounds;
 
     static void initTestCase() {
@@ -131,11 +133,13 @@ struct QuizFixture {
     }
     void init() {
         hooks.emplace();
+        soundHooks.emplace();
         sounds = {};
-        sounds.attach(**hooks);
+        sounds.attach(**soundHooks);
     }
     void cleanup() {
         closeEveryWindow();
+        soundHooks.reset();
         hooks.reset();
         rt::resetRandom();
     }

@@ -5,7 +5,7 @@
 
 #include "platform/sound/riff.h"
 #include "platform/sound/sound_player.h"
-#include "platform/test_hooks.h"
+#include "platform/sound/sound_test_hooks.h"
 
 namespace pf {
 
@@ -19,7 +19,7 @@ SoundClip::SoundClip(QString name_, const QByteArray& wave) : name(std::move(nam
 }
 
 void playSound(const SoundClip& clip) {
-    if (const auto& hook = testHooks().playSound) {
+    if (const auto& hook = soundTestHooks().playSound) {
         hook(clip);
         return;
     }

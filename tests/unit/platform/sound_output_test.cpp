@@ -16,7 +16,7 @@
 
 #include "platform/sound/sound.h"
 #include "platform/sound/sound_player.h"
-#include "platform/test_hooks.h"
+#include "platform/sound/sound_test_hooks.h"
 
 namespace {
 
@@ -100,7 +100,7 @@ TEST(SoundHook, TakesTheClipInsteadOfTheDevice) {
     const int before = pf::SoundPlayer::instance().status().dropped;
     std::vector<pf::SoundClip> heard;
     {
-        pf::ScopedTestHooks hooks;
+        pf::ScopedSoundTestHooks hooks;
         hooks->playSound = [&](const pf::SoundClip& c) { heard.push_back(c); };
         pf::playSound(goodClip());
         pf::playSound({QStringLiteral("CloseSound"), QByteArray("not a clip")});

@@ -1,0 +1,32 @@
+// Where tests stand in for the sound device: while the hook is set, it gets each clip that
+// would be played. It is set only through a ScopedSoundTestHooks, which clears it when it
+// ends, so a hook cannot leak from one test into the next.
+#pragma once
+
+#include <functional>
+
+namespace pf {
+
+struct SoundClip;
+
+struct SoundTestHooks {
+    // A clip about to be played: the hook gets it instead of the sound device.
+    std::function<void(const SoundClip&)> playSound;
+};
+
+// The hooks in force; empty outside a ScopedSoundTestHooks.
+const SoundTestHooks& soundTestHooks();
+
+// Clears the hooks on construction and again when it ends; only one may exist at a time.
+class ScopedSoundTestHooks {
+public:
+    ScopedSoundTestHooks();
+    ~ScopedSoundTestHooks();
+    ScopedSoundTestHooks(const ScopedSoundTestHooks&) = delete;
+    ScopedSoundTestHooks& operator=(const ScopedSoundTestHooks&) = delete;
+
+    SoundTestHooks* operator->();
+    SoundTestHooks& operator*();
+};
+
+}  // namespace pf
