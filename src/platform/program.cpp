@@ -7,6 +7,7 @@
 #include <QToolTip>
 #include <cstdio>
 
+#include "platform/program_testing.h"
 #include "platform/window_opening.h"
 
 namespace pf {
@@ -90,11 +91,9 @@ void setTooltipColor(unsigned rgb) {
     QToolTip::setPalette(p);
 }
 
-}  // namespace pf
-
-namespace pf {
 void resetProgramState() {
     cleanupDone = false;
     exitRequested = false;
 }
+
 }  // namespace pf

@@ -30,9 +30,3 @@ void attachTooltip(QWidget* unit, const QString& text);
 void setTooltipColor(unsigned rgb);
 
 }  // namespace pf
-
-namespace pf {
-// Forgets an earlier exit and clean-up, so that one process can run the program's life cycle
-// more than once (the GUI tests do).
-void resetProgramState();
-}  // namespace pf

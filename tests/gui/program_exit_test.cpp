@@ -4,6 +4,7 @@
 #include "desktop_close.h"
 #include "gui_support.h"
 #include "platform/program.h"
+#include "platform/program_testing.h"
 #include "quiz_gui_support.h"
 
 class ProgramExitTest : public QObject {
