@@ -40,12 +40,10 @@ void RunProgram(int argc, char** argv) {
     QApplication application(argc, argv);
     qInstallMessageHandler(previous);
     const std::unique_ptr<MainWindow> window = startProgram();
-    const int code = pf::runMessageLoop();
     // The clean-up has run and every file is written. The process ends here, with the exit
     // code and nothing more: no window or thread is taken down piece by piece, so the sound
     // thread in the middle of a clip cannot hold up or upset the end.
-    std::fflush(nullptr);
-    std::_Exit(code);
+    pf::endProcess(pf::runMessageLoop());
 }
 
 std::unique_ptr<MainWindow> startProgram() {

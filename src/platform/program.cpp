@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QToolTip>
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/program_testing.h"
 #include "platform/window_opening.h"
@@ -71,6 +72,11 @@ void exitProgram(int code) {
     exitRequested = true;
     // Closing every loop at once: exit() leaves the main loop and every nested one.
     QCoreApplication::exit(code);
+}
+
+void endProcess(int code) {
+    std::fflush(nullptr);
+    std::_Exit(code);
 }
 
 void setUpVisualStyle(int setting) {

@@ -22,6 +22,11 @@ int runMessageLoop();
 // clean-up runs once, and the process ends with that code.
 void exitProgram(int code);
 
+// Ends the process at once with the code, once the C streams are flushed. Nothing is taken
+// down piece by piece, so nothing waits on another thread or on a server (the sound player's
+// thread may be waiting on its audio server). The program ends this way after its clean-up.
+[[noreturn]] void endProcess(int code);
+
 // The visual-style set-up the program calls once at start-up.
 void setUpVisualStyle(int setting);
 

@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/program.h"
 #include "platform/sound/sound.h"
 #include "platform/sound/sound_player.h"
 
@@ -111,11 +112,7 @@ void report(const char* what, std::vector<double> ms) {
                 ms.size(), ms.front(), ms[ms.size() / 2], ms.back());
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
+int runBench(int runs) {
     if (qEnvironmentVariableIsEmpty("PULSE_SERVER")) {
         std::fprintf(stderr, "bench_sound_latency: set PULSE_SERVER (see sound_latency.sh)\n");
         return 2;
@@ -159,4 +156,12 @@ int main(int argc, char** argv) {
     report("output closed for silence", reopened);
     report("over a clip already sounding", over);
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    // Ends as the program does, with the sound thread as it is.
+    pf::endProcess(runBench(argc > 1 ? std::max(1, std::atoi(argv[1])) : 20));
 }

@@ -3,18 +3,22 @@
 // been played out. Exit code 0 when they were played, 3 when they were not (no audio output,
 // or one that took nothing), 2 for a clip that cannot be read or is no clip to play.
 //
-// play_clips -: one player for a whole run, as the program has: plays the clip each line of
-// the standard input names, once it has been played out answers "played" (or "silent" when
-// it was not, or not to its end) on a line of its own, and ends at the end of the input.
+// play_clips -: one player for a whole run, as the program has. Each line of the standard
+// input is a command:
+//   CLIP        plays the clip; once it has been played out answers "played", or "silent"
+//               when it was not, or not to its end
+//   start CLIP  plays the clip and answers "started" at once
+// At the end of the input it ends at once with code 0, the way the program ends: whatever
+// still sounds, or waits on the audio server, is not waited for.
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QThread>
 #include <QWidget>
 #include <cstdio>
-#include <cstdlib>
 #include <iostream>
 #include <string>
 
+#include "platform/program.h"
 #include "platform/sound/sound.h"
 #include "platform/sound/sound_player.h"
 
@@ -56,22 +60,32 @@ bool readClip(const QString& name, QList<pf::SoundClip>& clips) {
     return false;
 }
 
+void answer(const char* text) {
+    std::printf("%s\n", text);
+    std::fflush(stdout);
+}
+
 int playLines() {
+    const QString startCommand = QStringLiteral("start ");
     std::string line;
     while (std::getline(std::cin, line)) {
+        const QString command = QString::fromStdString(line);
         QList<pf::SoundClip> clips;
-        if (!readClip(QString::fromStdString(line), clips)) return 2;
+        if (command.startsWith(startCommand)) {
+            if (!readClip(command.mid(startCommand.size()), clips)) return 2;
+            pf::playSound(clips.first());
+            answer("started");
+            continue;
+        }
+        if (!readClip(command, clips)) return 2;
         const int code = playAndWait(clips);
         if (code == 1) return 1;
-        std::printf("%s\n", code == 0 ? "played" : "silent");
-        std::fflush(stdout);
+        answer(code == 0 ? "played" : "silent");
     }
     return 0;
 }
 
-int playClips(int argc, char** argv) {
-    QApplication app(argc, argv);
-    const QStringList names = app.arguments().mid(1);
+int playClips(const QStringList& names) {
     if (names.isEmpty()) {
         std::fprintf(stderr, "usage: play_clips CLIP... | play_clips -\n");
         return 2;
@@ -89,4 +103,7 @@ int playClips(int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return playClips(argc, argv); }
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    pf::endProcess(playClips(app.arguments().mid(1)));
+}

@@ -5,7 +5,8 @@
 # the player returns at once and stays silent, and an output that takes nothing is given up.
 # One player that lives through the whole run, as the program's does, is heard from its next
 # play on once a server comes: one that starts after the player, and one that is ended and
-# started again at the same address, between plays or while a clip sounds.
+# started again at the same address, between plays or while a clip sounds. A player ends at
+# once, with its code, while a clip sounds and while the server is stopped.
 set -uo pipefail
 tool="$1"
 . "$(dirname "$0")/lib.sh"
@@ -23,6 +24,15 @@ code=$?
 pulse_dir
 coproc PLAYER { XDG_RUNTIME_DIR="$scratch" exec timeout 170 "$tool" - 2>"$scratch/player.err"; }
 on_exit "kill $PLAYER_PID 2>/dev/null"
+# until SECONDS COMMAND...: true once COMMAND succeeds, false when SECONDS pass first.
+until_true() {
+  local end=$((SECONDS + $1)); shift
+  until "$@"; do [ "$SECONDS" -lt "$end" ] || return 1; sleep 0.05; done
+}
+# Whether the server lists a stream of the process PID.
+plays_to_server() {
+  pactl list sink-inputs 2>/dev/null | grep -q "application.process.id = \"$1\""
+}
 # ask CLIP: the player plays CLIP; sets answer to what it says ("played" or "silent").
 ask() {
   echo "$1" >&"${PLAYER[1]}"
@@ -106,6 +116,37 @@ exec {PLAYER[1]}>&-
 wait "$PLAYER_PID"
 code=$?
 [ "$code" = 0 ] || fail "the player ended with code $code"
+# ends_at_once [stopped]: a new player starts right.wav (1.40 s) and its input ends while the
+# clip sounds, or, with "stopped", while the server is stopped and the player is waiting for
+# it; the player ends at once, with code 0.
+ends_at_once() {
+  local in="$scratch/end.in" out="$scratch/end.out" when="while a clip sounded" to pid code
+  [ "${1:-}" = stopped ] && when="while the server was stopped"
+  rm -f "$in" "$out"
+  mkfifo "$in"
+  XDG_RUNTIME_DIR="$scratch" "$tool" - <"$in" >"$out" 2>>"$scratch/player.err" &
+  pid=$!
+  on_exit "kill -9 $pid 2>/dev/null"
+  exec {to}>"$in"
+  [ "${1:-}" = stopped ] && kill -STOP "$PULSE_PID"
+  echo "start :/sounds/right.wav" >&"$to"
+  local started=no sounding=no ended=no
+  until_true 40 grep -qx started "$out" && started=yes
+  [ "${1:-}" = stopped ] || { until_true 20 plays_to_server "$pid" && sounding=yes; }
+  exec {to}>&-
+  until_true 10 eval '! kill -0 "$pid" 2>/dev/null' && ended=yes
+  kill -CONT "$PULSE_PID"
+  [ "$started" = yes ] || fail "the player did not start right.wav $when"
+  [ "${1:-}" = stopped ] || [ "$sounding" = yes ] || fail "right.wav did not reach the server"
+  [ "$ended" = yes ] || fail "the player did not end $when"
+  wait "$pid"
+  code=$?
+  [ "$code" = 0 ] || fail "the player ended with code $code $when"
+  echo "the player ended at once $when"
+}
+ends_at_once
+ends_at_once stopped
+
 # Silence is not an error: nothing is written for the plays that went unheard.
 [ ! -s "$scratch/player.err" ] || fail "the player wrote: $(head -n 5 "$scratch/player.err")"
 echo "sound heard as expected"

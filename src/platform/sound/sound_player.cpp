@@ -5,7 +5,6 @@
 #include <QLoggingCategory>
 #include <QThread>
 #include <QTimer>
-#include <atomic>
 #include <mutex>
 #include <vector>
 
@@ -30,13 +29,10 @@ constexpr int kCloseAfterSilenceMs = 3000;
 // it) and opened again on the next play.
 constexpr int kStalledMs = 5000;
 
-SoundPlayer* player = nullptr;
-
 }  // namespace
 
 // Lives on the sound thread; every member is touched only there, but for the status shown
-// to other threads, which is published whole under its lock, and the flag that the program
-// is ending.
+// to other threads, which is published whole under its lock.
 class SoundWorker : public QObject {
 public:
     SoundWorker()
@@ -54,8 +50,7 @@ public:
     void play(std::shared_ptr<const MonoClip> clip) {
         // An output that the server dropped while it was idle is opened anew.
         if (output_.isOpen() && !output_.update()) closeOutput();
-        // Plays still queued when the program ends wait for no server.
-        if (ending_ || (!output_.isOpen() && !openOutput())) {
+        if (!output_.isOpen() && !openOutput()) {
             ++status_.dropped;  // silent; the next play tries again
             publish();
             return;
@@ -65,15 +60,6 @@ public:
         silenceTimer_->stop();
         feed();
         if (mixer_.sounding() > 0) feedTimer_->start();
-    }
-
-    // Called from the thread that ends the player, before shutDown is queued.
-    void beginEnding() { ending_ = true; }
-
-    void shutDown() {
-        feedTimer_->stop();
-        silenceTimer_->stop();
-        closeOutput();
     }
 
     SoundOutputStatus shown() const {
@@ -154,7 +140,6 @@ private:
     ClipMixer mixer_{48000, 2};
     std::vector<std::int16_t> mixed_;  // one round of the feed
     QElapsedTimer lastTaken_;          // since the sink last took sound
-    std::atomic<bool> ending_ = false;
     SoundOutputStatus status_;
     mutable std::mutex shownLock_;
     SoundOutputStatus shown_;
@@ -162,47 +147,27 @@ private:
 
 struct SoundPlayer::Impl {
     QThread thread;
-    SoundWorker* worker = nullptr;
+    SoundWorker worker;
 };
 
 SoundPlayer& SoundPlayer::instance() {
-    if (player == nullptr) {
-        player = new SoundPlayer;
-        // Ended while the application object still exists, before Qt's own clean-up.
-        qAddPostRoutine(&SoundPlayer::end);
-    }
+    static SoundPlayer* const player = new SoundPlayer;
     return *player;
 }
 
-void SoundPlayer::end() {
-    delete player;
-    player = nullptr;
-}
-
-SoundPlayer::SoundPlayer() : impl_(new Impl) {
+SoundPlayer::SoundPlayer() : impl_(std::make_unique<Impl>()) {
     impl_->thread.setObjectName(QStringLiteral("sound"));
-    impl_->worker = new SoundWorker;
-    impl_->worker->moveToThread(&impl_->thread);
+    impl_->worker.moveToThread(&impl_->thread);
     impl_->thread.start();
 }
 
-SoundPlayer::~SoundPlayer() {
-    impl_->worker->beginEnding();
-    // The output and timers belong to the sound thread: they are stopped there.
-    QMetaObject::invokeMethod(impl_->worker, &SoundWorker::shutDown, Qt::BlockingQueuedConnection);
-    impl_->thread.quit();
-    impl_->thread.wait();
-    delete impl_->worker;
-    delete impl_;
-}
-
 void SoundPlayer::play(std::shared_ptr<const MonoClip> clip) {
-    SoundWorker* worker = impl_->worker;
+    SoundWorker* worker = &impl_->worker;
     QMetaObject::invokeMethod(
         worker, [worker, clip = std::move(clip)]() mutable { worker->play(std::move(clip)); },
         Qt::QueuedConnection);
 }
 
-SoundOutputStatus SoundPlayer::status() const { return impl_->worker->shown(); }
+SoundOutputStatus SoundPlayer::status() const { return impl_->worker.shown(); }
 
 }  // namespace pf

@@ -7,7 +7,10 @@
 // again; an output that the server drops (it stopped or restarted) or that takes no sound for
 // seconds is given up the same way, with the clips it was playing. So a server that starts
 // late, or comes back, is heard from the next play on.
-// The player is made on first use and ended with the application object.
+//
+// The player is made on first use and lives until the process ends; it is never taken down,
+// so nothing ever waits on the audio server as the program ends. The program ends with
+// endProcess (platform/program.h), and so does every process that plays through the player.
 #pragma once
 
 #include <cstddef>
@@ -43,10 +46,9 @@ public:
 
 private:
     SoundPlayer();
-    ~SoundPlayer();
-    static void end();
+    ~SoundPlayer() = delete;
     struct Impl;
-    Impl* impl_;
+    std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace pf

@@ -14,6 +14,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/program.h"
 #include "platform/sound/sound.h"
 #include "platform/sound/sound_player.h"
 #include "platform/sound/sound_test_hooks.h"
@@ -152,5 +153,8 @@ int main(int argc, char** argv) {
     qputenv("XDG_RUNTIME_DIR", dir);
     qputenv("PULSE_COOKIE", dir + "/cookie");
     QCoreApplication app(argc, argv);
-    return RUN_ALL_TESTS();
+    const int code = RUN_ALL_TESTS();
+    runtime.remove();
+    // The player's thread lives on, as in the program, which ends the same way.
+    pf::endProcess(code);
 }
