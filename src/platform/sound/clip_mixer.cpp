@@ -1,10 +1,17 @@
 #include "platform/sound/clip_mixer.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace pf {
 
 namespace {
+
+// Headroom below full scale: overlapping clips never reach it.
+constexpr std::int32_t kCeiling = 30000;
+constexpr std::int64_t kUnity = std::int64_t{1} << 16;
+// The gain comes back from 0 to 1 in this time, from a loud stretch by less.
+constexpr std::int64_t kReleaseMs = 250;
 
 std::int32_t sampleOf(const std::uint8_t* p, int bits) {
     if (bits == 8) return (static_cast<std::int32_t>(p[0]) - 128) * 256;
@@ -36,7 +43,10 @@ std::optional<MonoClip> toMonoClip(const WaveData& wave) {
 }
 
 ClipMixer::ClipMixer(int outputRate, int outputChannels)
-    : outputRate_(std::max(outputRate, 1)), outputChannels_(std::max(outputChannels, 1)) {}
+    : outputRate_(std::max(outputRate, 1)),
+      outputChannels_(std::max(outputChannels, 1)),
+      gain_(kUnity),
+      gainRelease_(std::max<std::int64_t>(kUnity * 1000 / (outputRate_ * kReleaseMs), 1)) {}
 
 void ClipMixer::add(std::shared_ptr<const MonoClip> clip) {
     if (!clip || clip->samples.empty() || clip->sampleRate <= 0) return;
@@ -49,7 +59,10 @@ void ClipMixer::add(std::shared_ptr<const MonoClip> clip) {
     voices_.push_back(std::move(v));
 }
 
-void ClipMixer::clear() { voices_.clear(); }
+void ClipMixer::clear() {
+    voices_.clear();
+    gain_ = kUnity;
+}
 
 std::int32_t ClipMixer::Voice::sampleAt(std::uint64_t at) const {
     const std::size_t i = static_cast<std::size_t>(at >> 32);
@@ -72,10 +85,20 @@ std::size_t ClipMixer::mix(std::int16_t* out, std::size_t frames) {
         written = std::max(written, f);
     }
     std::erase_if(voices_, [](const Voice& v) { return v.position >= v.end; });
+
+    std::int32_t peak = 0;
+    for (std::size_t f = 0; f < written; ++f) peak = std::max(peak, std::abs(sum_[f]));
+    // Any gain at or below this keeps every sample of the piece within the ceiling.
+    const std::int64_t needed = peak > kCeiling ? std::int64_t{kCeiling} * kUnity / peak : kUnity;
+    gain_ = std::min(gain_, needed);
     for (std::size_t f = 0; f < written; ++f) {
-        const auto s = static_cast<std::int16_t>(std::clamp<std::int32_t>(sum_[f], -32768, 32767));
+        gain_ = std::min(gain_ + gainRelease_, needed);
+        const auto s =
+            static_cast<std::int16_t>(gain_ == kUnity ? sum_[f] : sum_[f] * gain_ / kUnity);
         for (int c = 0; c < outputChannels_; ++c) *out++ = s;
     }
+    // The next clip to start after silence starts at full level.
+    if (voices_.empty()) gain_ = kUnity;
     return written;
 }
 

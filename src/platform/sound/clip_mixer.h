@@ -3,8 +3,12 @@
 // audio device from it, and tests read it directly.
 //
 // Each clip is brought to the output rate by linear interpolation, with silence after its last
-// sample; the clips are added and the sum is clipped to the 16-bit range. A clip that ends
-// leaves the others sounding.
+// sample, and the clips are added. A clip that ends leaves the others sounding.
+//
+// The sum stays within ±30000, a little inside the 16-bit range, by a limiter, never by
+// clipping: where a piece mixed at once would pass that, the whole piece is turned down by as
+// much as its loudest sample needs, and afterwards the gain comes back to 1 slowly (over at
+// most a quarter of a second). A clip at its normal level, alone, passes untouched.
 #pragma once
 
 #include <cstddef>
@@ -57,6 +61,8 @@ private:
 
     int outputRate_;
     int outputChannels_;
+    std::int64_t gain_;         // of the limiter, 16.16 fixed point
+    std::int64_t gainRelease_;  // what the gain gains back each frame
     std::vector<Voice> voices_;
     std::vector<std::int32_t> sum_;
 };

@@ -1,9 +1,11 @@
-// The mixer: 8-bit and 16-bit clips made mono, brought to the output rate, summed and clipped,
-// and each clip ending on its own while the others go on.
+// The mixer: 8-bit and 16-bit clips made mono, brought to the output rate and summed, each
+// clip ending on its own while the others go on; a sum too loud for 16 bits is turned down,
+// not clipped, while a clip at its normal level passes untouched.
 #include "platform/sound/clip_mixer.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -75,8 +77,8 @@ TEST(ClipMixer, BringsAClipToTheOutputRateOnEveryChannel) {
 
 TEST(ClipMixer, SameRatePassesSamplesThroughAndPiecesJoinSeamlessly) {
     pf::ClipMixer whole(11025, 1);
-    whole.add(clip(11025, {1, -2, 300, -4000, 32767, -32768, 7}));
-    EXPECT_EQ(mixAll(whole, 100, 100), (Samples{1, -2, 300, -4000, 32767, -32768, 7}));
+    whole.add(clip(11025, {1, -2, 300, -4000, 24576, -30000, 30000, 7}));
+    EXPECT_EQ(mixAll(whole, 100, 100), (Samples{1, -2, 300, -4000, 24576, -30000, 30000, 7}));
 
     // Mixed three frames at a time, the rate change goes on across the pieces.
     pf::ClipMixer pieces(22050, 1);
@@ -101,12 +103,73 @@ TEST(ClipMixer, OverlappingClipsAddUpAndEachEndsOnItsOwn) {
     EXPECT_EQ(mixer.mix(frame, 1), 0u);
 }
 
-TEST(ClipMixer, SumsBeyondSixteenBitsAreClipped) {
-    pf::ClipMixer mixer(8000, 1);
-    mixer.add(clip(8000, {30000, -30000, 20000, 32767}));
-    mixer.add(clip(8000, {10000, -10000, 12767, 1}));
-    mixer.add(clip(8000, {0, 0, 0, -1}));
-    EXPECT_EQ(mixAll(mixer, 4, 4), (Samples{32767, -32768, 32767, 32767}));
+TEST(ClipMixer, ALoudSumIsScaledBelowTheLimitNotClipped) {
+    struct Case {
+        const char* what;
+        std::vector<Samples> clips;
+        Samples out;
+    };
+    const Case cases[] = {
+        // 40000 at most: the whole piece is turned down by 3/4, its shape kept.
+        {"two clips",
+         {{20000, -10000, 10000, 20000}, {20000, -10000, 10000, 20000}},
+         {30000, -15000, 15000, 30000}},
+        {"two clips below", {{-20000, -20000}, {-20000, -20000}}, {-30000, -30000}},
+        {"three clips, by half", {{30000, -30000}, {20000, -20000}, {10000, 0}}, {30000, -25000}},
+        // A lone clip at full scale is turned down too, a little.
+        {"one clip at full scale", {{32767, -32768}}, {29999, -30000}},
+    };
+    for (const Case& c : cases) {
+        pf::ClipMixer mixer(8000, 1);
+        for (const Samples& s : c.clips) mixer.add(clip(8000, s));
+        EXPECT_EQ(mixAll(mixer, 100, 100), c.out) << c.what;
+    }
+}
+
+TEST(ClipMixer, ThirtyOverlappingClipsNeverReachTheLimits) {
+    // Thirty clips at the quiz clips' loudest (three quarters of full scale), square waves of
+    // different periods and rates started together and a few frames apart.
+    pf::ClipMixer mixer(44100, 1);
+    Samples out;
+    for (int i = 0; i < 30; ++i) {
+        Samples square(2000);
+        for (std::size_t n = 0; n < square.size(); ++n) {
+            square[n] = (n / static_cast<std::size_t>(5 + i % 7)) % 2 ? -24576 : 24576;
+        }
+        mixer.add(clip(i % 2 ? 11025 : 22050, square));
+        const Samples piece = mixAll(mixer, 17, 17);
+        out.insert(out.end(), piece.begin(), piece.end());
+    }
+    const Samples rest = mixAll(mixer, 100000, 256);
+    out.insert(out.end(), rest.begin(), rest.end());
+    EXPECT_EQ(mixer.sounding(), 0u);
+    const auto [low, high] = std::minmax_element(out.begin(), out.end());
+    EXPECT_GT(*low, -32768);
+    EXPECT_LT(*high, 32767);
+    // Turned down, not silenced.
+    EXPECT_GE(*high, 24576);
+    EXPECT_LE(*low, -24576);
+
+    // Once they have ended, a lone clip passes untouched from its first sample.
+    mixer.add(clip(44100, {24576, -24576, 100, -1}));
+    EXPECT_EQ(mixAll(mixer, 100, 100), (Samples{24576, -24576, 100, -1}));
+}
+
+TEST(ClipMixer, TheGainComesBackSlowlyWhenTheSumIsQuietAgain) {
+    // At 1000 Hz one frame is a millisecond. A short clip over a long one: 40000 for 10 ms,
+    // then the long clip alone at 20000.
+    pf::ClipMixer mixer(1000, 1);
+    mixer.add(clip(1000, Samples(400, 20000)));
+    mixer.add(clip(1000, Samples(10, 20000)));
+    const Samples out = mixAll(mixer, 400, 10);
+    ASSERT_EQ(out.size(), 400u);
+    EXPECT_EQ(Samples(out.begin(), out.begin() + 10), Samples(10, 30000));
+    // No jump back to full level: it climbs, a step at a time, from where the loud sum left it,
+    EXPECT_LT(out[10], 15100);
+    EXPECT_LT(out[40], 19000);
+    EXPECT_TRUE(std::is_sorted(out.begin() + 10, out.end()));
+    // and within a quarter of a second the lone clip is untouched again.
+    EXPECT_EQ(Samples(out.begin() + 260, out.end()), Samples(140, 20000));
 }
 
 TEST(ClipMixer, ClearSilencesEverything) {
