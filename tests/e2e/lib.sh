@@ -238,10 +238,16 @@ record_monitor() {
   on_exit "kill $RECORD_PID 2>/dev/null"
   # The recording stream is up once the server lists it.
   for _ in $(seq 1 100); do
-    [ -n "$(pactl list short source-outputs 2>/dev/null)" ] && return 0
+    [ -n "$(pactl list short source-outputs 2>/dev/null)" ] && break
     sleep 0.05
   done
-  fail "the recording did not start"
+  [ -n "$(pactl list short source-outputs 2>/dev/null)" ] || fail "the recording did not start"
+  # The null sink renders ahead in blocks of up to 2 s while nothing asks for less, and the
+  # recording's short latency holds only from its next block on: until then a new stream is
+  # heard that late, as a sound card never plays it. A moment of silence played to its end
+  # waits that block out.
+  head -c 4410 /dev/zero | pacat --raw --format=s16le --rate=44100 --channels=1 ||
+    fail "the null sink did not play"
 }
 
 stop_recording() {
