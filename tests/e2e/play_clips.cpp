@@ -5,13 +5,20 @@
 //
 // play_clips -: one player for a whole run, as the program has. Each line of the standard
 // input is a command:
-//   CLIP        plays the clip; once it has been played out answers "played", or "silent"
-//               when it was not, or not to its end
-//   start CLIP  plays the clip and answers "started" at once
-// At the end of the input it ends at once with code 0, the way the program ends: whatever
-// still sounds, or waits on the audio server, is not waited for.
+//   CLIP             plays the clip; once it has been played out answers "played", or
+//                    "silent" when it was not, or not to its end
+//   start CLIP       plays the clip and answers "started" at once
+//   every MS N CLIP  plays the clip N times, one play call every MS milliseconds, and answers
+//                    "called" after the last call
+//   settle           once each clip of start and every since the last settle has been played
+//                    out or dropped, answers "played P dropped D" for them
+// Settle before a CLIP command, whose answer counts only its own clip. At the end of the input it
+// ends at once with code 0, the way the program ends: whatever still sounds, or waits on the audio
+// server, is not waited for.
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QThread>
 #include <QWidget>
 #include <cstdio>
@@ -65,16 +72,67 @@ void answer(const char* text) {
     std::fflush(stdout);
 }
 
+// The clips played by start and every and not yet settled: how many, and the player's status
+// before the first of them.
+struct Unsettled {
+    int count = 0;
+    pf::SoundOutputStatus before;
+
+    void played(const pf::SoundClip& clip) {
+        if (count++ == 0) before = pf::SoundPlayer::instance().status();
+        pf::playSound(clip);
+    }
+    // Waits until each has been played out or dropped; false when they did not finish.
+    bool settle() {
+        QDeadlineTimer deadline(30000);
+        for (;;) {
+            const pf::SoundOutputStatus s = pf::SoundPlayer::instance().status();
+            const int played = s.played - before.played, dropped = s.dropped - before.dropped;
+            if (played + dropped == count) {
+                answer(qPrintable(QStringLiteral("played %1 dropped %2").arg(played).arg(dropped)));
+                count = 0;
+                return true;
+            }
+            if (deadline.hasExpired()) return false;
+            QThread::msleep(10);
+        }
+    }
+};
+
 int playLines() {
-    const QString startCommand = QStringLiteral("start ");
+    const QRegularExpression start(QStringLiteral("^start (\\S+)$"));
+    const QRegularExpression every(QStringLiteral("^every (\\d+) (\\d+) (\\S+)$"));
+    Unsettled unsettled;
     std::string line;
     while (std::getline(std::cin, line)) {
         const QString command = QString::fromStdString(line);
         QList<pf::SoundClip> clips;
-        if (command.startsWith(startCommand)) {
-            if (!readClip(command.mid(startCommand.size()), clips)) return 2;
-            pf::playSound(clips.first());
+        if (const QRegularExpressionMatch m = start.match(command); m.hasMatch()) {
+            if (!readClip(m.captured(1), clips)) return 2;
+            unsettled.played(clips.first());
             answer("started");
+            continue;
+        }
+        if (const QRegularExpressionMatch m = every.match(command); m.hasMatch()) {
+            if (!readClip(m.captured(3), clips)) return 2;
+            const int interval = m.captured(1).toInt(), count = m.captured(2).toInt();
+            QElapsedTimer clock;
+            clock.start();
+            for (int i = 0; i < count; ++i) {
+                // The calls keep to their times, however long one of them takes.
+                const qint64 due = static_cast<qint64>(i) * interval;
+                if (clock.elapsed() < due)
+                    QThread::msleep(static_cast<unsigned long>(due - clock.elapsed()));
+                unsettled.played(clips.first());
+            }
+            answer("called");
+            continue;
+        }
+        if (command == QStringLiteral("settle")) {
+            if (!unsettled.settle()) {
+                std::fprintf(stderr, "play_clips: the clips did not finish\n");
+                return 1;
+            }
             continue;
         }
         if (!readClip(command, clips)) return 2;

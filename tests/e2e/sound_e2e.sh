@@ -33,6 +33,11 @@ until_true() {
 plays_to_server() {
   pactl list sink-inputs 2>/dev/null | grep -q "application.process.id = \"$1\""
 }
+# Whether the server lists no stream at all.
+no_streams() {
+  local streams
+  streams=$(pactl list short sink-inputs 2>/dev/null) && [ -z "$streams" ]
+}
 # ask CLIP: the player plays CLIP; sets answer to what it says ("played" or "silent").
 ask() {
   echo "$1" >&"${PLAYER[1]}"
@@ -111,6 +116,55 @@ ask :/sounds/step.wav
 [ "$answer" = silent ] || fail "step.wav without a server: $answer"
 start_pulse
 step_heard "once the server was back"
+
+# The output closed after silence, then the server stopped while 30 clips are played, one every
+# 0.2 s: a clip that cannot start about 0.3 s after its play call is dropped, so none of them
+# sounds when the server goes on, and the next play after that is heard, alone.
+until_true 30 no_streams || fail "the player's output stayed open in silence"
+record_monitor "$scratch/heard.raw"
+kill -STOP "$PULSE_PID"
+echo "every 200 30 :/sounds/step.wav" >&"${PLAYER[1]}"
+called= settled=
+read -r -t 40 called <&"${PLAYER[0]}" &&
+  echo settle >&"${PLAYER[1]}" && read -r -t 20 settled <&"${PLAYER[0]}"
+kill -CONT "$PULSE_PID"
+[ "$called" = called ] || fail "the player did not make its 30 play calls"
+[ -n "$settled" ] || read -r -t 40 settled <&"${PLAYER[0]}" ||
+  fail "the player did not settle the 30 clips"
+ask :/sounds/step.wav
+sleep 0.2
+stop_recording
+ms=$(heard_ms "$scratch/heard.raw")
+echo "30 clips while the server was stopped: $settled; then step.wav: $answer, heard for $ms ms"
+[ "$settled" = "played 0 dropped 30" ] || fail "30 clips while the server was stopped: $settled"
+[ "$answer" = played ] && [ "$ms" -ge 350 ] && [ "$ms" -le 700 ] ||
+  fail "after the server went on, step.wav: $answer, heard for $ms ms"
+
+# The server stopped while right.wav (1.40 s) sounds: once the output has taken nothing for
+# 0.3 s the clip is dropped, and it does not go on when the server does. Before the next play
+# only what the server already held sounds, a few milliseconds.
+heard_some() { [ "$(heard_ms "$1")" -gt 0 ]; }
+record_monitor "$scratch/heard.raw"
+ask "start :/sounds/right.wav"
+[ "$answer" = started ] || fail "right.wav did not start: $answer"
+until_true 20 heard_some "$scratch/heard.raw" || fail "right.wav was not heard"
+kill -STOP "$PULSE_PID"
+before=$(heard_ms "$scratch/heard.raw")
+settled=
+echo settle >&"${PLAYER[1]}"
+read -r -t 20 settled <&"${PLAYER[0]}"
+kill -CONT "$PULSE_PID"
+[ -n "$settled" ] || read -r -t 40 settled <&"${PLAYER[0]}" ||
+  fail "the player did not settle right.wav"
+ask :/sounds/step.wav
+sleep 0.2
+stop_recording
+ms=$(heard_ms "$scratch/heard.raw")
+echo "right.wav stopped with the server after $before ms: $settled;" \
+     "with step.wav after the server went on, heard for $ms ms"
+[ "$settled" = "played 0 dropped 1" ] || fail "right.wav with the server stopped: $settled"
+[ "$answer" = played ] && [ "$ms" -ge $((before + 350)) ] && [ "$ms" -le $((before + 800)) ] ||
+  fail "right.wav went on after the server stopped: $before ms heard before, $ms ms in all"
 
 exec {PLAYER[1]}>&-
 wait "$PLAYER_PID"

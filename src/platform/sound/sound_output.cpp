@@ -27,14 +27,13 @@ SoundOutput::~SoundOutput() {
     if (loop_ != nullptr) pa_mainloop_free(loop_);
 }
 
-bool SoundOutput::open(int queuedMs, int waitMs) {
+bool SoundOutput::open(int queuedMs, Deadline deadline) {
     close();
     failure_.clear();
     if (loop_ == nullptr) {
         failure_ = "no main loop for the audio connection";
         return false;
     }
-    const Deadline deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
     // Takes in what the server sent while the output was idle: a connection it dropped shows.
     exchange();
     if (context_ != nullptr && connected() == Step::Failed) dropConnection();

@@ -23,14 +23,17 @@ namespace pf {
 
 class SoundOutput {
 public:
+    using Deadline = std::chrono::steady_clock::time_point;
+
     // `clientName` is how the server lists the program.
     explicit SoundOutput(std::string clientName);
     ~SoundOutput();
 
     // Opens a stream at the rate and channel count of the server's default sink, which keeps
-    // about `queuedMs` of sound queued, in the stream and the sink together; waits at most
-    // `waitMs` for the server. False when there is no server, no sink, or no answer in time.
-    bool open(int queuedMs, int waitMs);
+    // about `queuedMs` of sound queued, in the stream and the sink together; waits for the
+    // server until `deadline` at the latest. False when there is no server, no sink, or no
+    // answer in time.
+    bool open(int queuedMs, Deadline deadline);
     // Closes the stream; what it still held is not played.
     void close();
     bool isOpen() const { return stream_ != nullptr; }
@@ -56,7 +59,6 @@ public:
     SoundOutput& operator=(const SoundOutput&) = delete;
 
 private:
-    using Deadline = std::chrono::steady_clock::time_point;
     enum class Step { Waiting, Done, Failed };
     bool waitFor(Step (SoundOutput::*step)() const, Deadline deadline);
     Step connected() const;

@@ -1,13 +1,13 @@
 #include "platform/sound/sound_player.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QThread>
 #include <QTimer>
 #include <mutex>
-#include <vector>
+#include <optional>
 
+#include "platform/sound/clip_feed.h"
 #include "platform/sound/sound_output.h"
 
 namespace pf {
@@ -17,17 +17,14 @@ namespace {
 // QT_LOGGING_RULES="mathdrill.sound.debug=true" tells why the output could not be opened.
 Q_LOGGING_CATEGORY(lcSound, "mathdrill.sound", QtWarningMsg)
 
+using Clock = ClipFeed::Clock;
+
 // The sink keeps about this much sound queued: a clip that starts while another plays is
 // heard at most this late. The feed tops it up far more often than it can run dry.
 constexpr int kQueuedMs = 30;
 constexpr int kFeedIntervalMs = 5;
-// The longest the sound thread waits for the audio server to answer when it opens the output.
-constexpr int kOpenWaitMs = 1000;
 // After this much silence the sink is closed, so the audio device may sleep.
 constexpr int kCloseAfterSilenceMs = 3000;
-// An output that takes no sound for this long while clips wait is given up (the clips with
-// it) and opened again on the next play.
-constexpr int kStalledMs = 5000;
 
 }  // namespace
 
@@ -47,19 +44,22 @@ public:
         connect(silenceTimer_, &QTimer::timeout, this, &SoundWorker::closeOutput);
     }
 
-    void play(std::shared_ptr<const MonoClip> clip) {
+    // Plays the clip called for at `calledAt`, if it can start in time.
+    void play(std::shared_ptr<const MonoClip> clip, Clock::time_point calledAt) {
         // An output that the server dropped while it was idle is opened anew.
         if (output_.isOpen() && !output_.update()) closeOutput();
-        if (!output_.isOpen() && !openOutput()) {
-            ++status_.dropped;  // silent; the next play tries again
+        // The output is opened for as long as the clip may still start, and no longer: a
+        // server that does not answer by then does not hold up the plays behind it.
+        const Clock::time_point startBy = calledAt + ClipFeed::kStartWithin;
+        if (!output_.isOpen() && (Clock::now() >= startBy || !openOutput(startBy))) {
+            ++unheard_;  // silent; the next play tries again
             publish();
             return;
         }
-        if (mixer_.sounding() == 0) lastTaken_.start();
-        mixer_.add(std::move(clip));
+        feed_.add(std::move(clip), calledAt, Clock::now());
         silenceTimer_->stop();
         feed();
-        if (mixer_.sounding() > 0) feedTimer_->start();
+        if (!feed_.idle()) feedTimer_->start();
     }
 
     SoundOutputStatus shown() const {
@@ -70,36 +70,35 @@ public:
 private:
     void publish() {
         status_.open = output_.isOpen();
-        status_.sounding = mixer_.sounding();
+        status_.sounding = feed_.sounding() + feed_.waiting();
+        status_.played = feed_.played();
+        status_.dropped = unheard_ + feed_.dropped();
         std::lock_guard lock(shownLock_);
         shown_ = status_;
     }
 
-    bool openOutput() {
+    bool openOutput(Clock::time_point deadline) {
         ++status_.openAttempts;
-        if (!output_.open(kQueuedMs, kOpenWaitMs)) {
+        if (!output_.open(kQueuedMs, deadline)) {
             qCDebug(lcSound) << "no audio output:" << output_.failure().c_str();
             return false;
         }
-        if (mixer_.outputRate() != output_.rate() ||
-            mixer_.outputChannels() != output_.channels()) {
-            mixer_ = ClipMixer(output_.rate(), output_.channels());
-        }
+        if (feed_.outputRate() != output_.rate() || feed_.outputChannels() != output_.channels())
+            feed_.setFormat(output_.rate(), output_.channels());
         qCDebug(lcSound) << "audio output open:" << output_.rate() << "Hz," << output_.channels()
                          << "channels";
         return true;
     }
 
-    // Closes the output; clips still sounding are dropped.
+    // Closes the output; clips still sounding or waiting are dropped.
     void closeOutput() {
         feedTimer_->stop();
-        status_.dropped += static_cast<int>(mixer_.sounding());
-        mixer_.clear();
+        feed_.dropAll();
         output_.close();
         publish();
     }
 
-    // Tops the sink's queue up with mixed sound.
+    // Tops the sink's queue up with mixed sound, or drops what can no longer be heard in time.
     void feed() {
         if (!output_.isOpen()) return;
         if (!output_.update()) {
@@ -107,29 +106,21 @@ private:
             closeOutput();
             return;
         }
-        const std::size_t wanted = output_.writableFrames();
-        if (wanted > 0 && mixer_.sounding() > 0) {
-            mixed_.resize(wanted * static_cast<std::size_t>(mixer_.outputChannels()));
-            const std::size_t voices = mixer_.sounding();
-            const std::size_t made = mixer_.mix(mixed_.data(), wanted);
-            const auto ended = static_cast<int>(voices - mixer_.sounding());
-            if (!output_.write(mixed_.data(), made)) {
-                qCDebug(lcSound) << "the audio output refused the sound; closed";
-                status_.dropped += ended;  // their last piece never reached the sink
-                closeOutput();
-                return;
-            }
-            status_.played += ended;
-            lastTaken_.start();
-            // A last piece shorter than the sink waits for before it starts is played too.
-            if (mixer_.sounding() == 0) output_.playQueued();
+        const std::optional<std::size_t> made =
+            feed_.feed(output_.writableFrames(), Clock::now(),
+                       [this](const std::int16_t* samples, std::size_t frames) {
+                           return output_.write(samples, frames);
+                       });
+        if (!made) {
+            qCDebug(lcSound) << "the audio output refused the sound; closed";
+            closeOutput();
+            return;
         }
-        if (mixer_.sounding() == 0) {
+        // A last piece shorter than the sink waits for before it starts is played too.
+        if (*made > 0 && feed_.idle()) output_.playQueued();
+        if (feed_.idle()) {
             feedTimer_->stop();
             silenceTimer_->start();
-        } else if (lastTaken_.hasExpired(kStalledMs)) {
-            qCDebug(lcSound) << "the audio output takes no sound; closed";
-            closeOutput();
         }
         publish();
     }
@@ -137,9 +128,8 @@ private:
     QTimer* feedTimer_;
     QTimer* silenceTimer_;
     SoundOutput output_;
-    ClipMixer mixer_{48000, 2};
-    std::vector<std::int16_t> mixed_;  // one round of the feed
-    QElapsedTimer lastTaken_;          // since the sink last took sound
+    ClipFeed feed_{48000, 2};
+    int unheard_ = 0;  // clips dropped before they reached the feed: no output in time
     SoundOutputStatus status_;
     mutable std::mutex shownLock_;
     SoundOutputStatus shown_;
@@ -162,9 +152,14 @@ SoundPlayer::SoundPlayer() : impl_(std::make_unique<Impl>()) {
 }
 
 void SoundPlayer::play(std::shared_ptr<const MonoClip> clip) {
+    // The clip's time is that of its event, however long the sound thread takes to reach it.
+    const Clock::time_point calledAt = Clock::now();
     SoundWorker* worker = &impl_->worker;
     QMetaObject::invokeMethod(
-        worker, [worker, clip = std::move(clip)]() mutable { worker->play(std::move(clip)); },
+        worker,
+        [worker, clip = std::move(clip), calledAt]() mutable {
+            worker->play(std::move(clip), calledAt);
+        },
         Qt::QueuedConnection);
 }
 

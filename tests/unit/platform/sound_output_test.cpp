@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QThread>
+#include <chrono>
 #include <functional>
 #include <vector>
 
@@ -83,7 +84,7 @@ TEST(SoundWithoutServer, MalformedClipsNeverReachTheOutput) {
 TEST(SoundWithoutServer, OutputSaysWhyAndTakesNothing) {
     pf::SoundOutput output("sound_output_tests");
     for (int attempt = 0; attempt < 2; ++attempt) {
-        EXPECT_FALSE(output.open(30, 1000));
+        EXPECT_FALSE(output.open(30, std::chrono::steady_clock::now() + std::chrono::seconds(1)));
         EXPECT_FALSE(output.isOpen());
         EXPECT_EQ(output.failure().rfind("no connection to the audio server", 0), 0u)
             << output.failure();
