@@ -12,6 +12,10 @@
 //                    "called" after the last call
 //   settle           once each clip of start and every since the last settle has been played
 //                    out or dropped, answers "played P dropped D" for them
+//   quick-opens N    opens an output of its own (the client "play_clips quick opens") N times,
+//                    giving each open a little more time than the last, from none up to a
+//                    millisecond, then once with a second to spare, closing it each time, and
+//                    answers "opened K of N+1"; the output lives on
 // Settle before a CLIP command, whose answer counts only its own clip. At the end of the input it
 // ends at once with code 0, the way the program ends: whatever still sounds, or waits on the audio
 // server, is not waited for.
@@ -21,12 +25,14 @@
 #include <QRegularExpression>
 #include <QThread>
 #include <QWidget>
+#include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <string>
 
 #include "platform/program.h"
 #include "platform/sound/sound.h"
+#include "platform/sound/sound_output.h"
 #include "platform/sound/sound_player.h"
 
 namespace {
@@ -102,6 +108,8 @@ struct Unsettled {
 int playLines() {
     const QRegularExpression start(QStringLiteral("^start (\\S+)$"));
     const QRegularExpression every(QStringLiteral("^every (\\d+) (\\d+) (\\S+)$"));
+    const QRegularExpression quickOpens(QStringLiteral("^quick-opens (\\d+)$"));
+    pf::SoundOutput quickOutput("play_clips quick opens");
     Unsettled unsettled;
     std::string line;
     while (std::getline(std::cin, line)) {
@@ -126,6 +134,18 @@ int playLines() {
                 unsettled.played(clips.first());
             }
             answer("called");
+            continue;
+        }
+        if (const QRegularExpressionMatch m = quickOpens.match(command); m.hasMatch()) {
+            const int count = m.captured(1).toInt();
+            int opened = 0;
+            for (int i = 0; i <= count; ++i) {
+                using namespace std::chrono;
+                const auto time = i < count ? microseconds(1000 * i / count) : microseconds(1s);
+                if (quickOutput.open(30, steady_clock::now() + time)) ++opened;
+                quickOutput.close();
+            }
+            answer(qPrintable(QStringLiteral("opened %1 of %2").arg(opened).arg(count + 1)));
             continue;
         }
         if (command == QStringLiteral("settle")) {

@@ -117,6 +117,18 @@ ask :/sounds/step.wav
 start_pulse
 step_heard "once the server was back"
 
+# Opens that run out of time, at any of their steps, leave no stream behind: one the server
+# made after its open had given up would stand there, fed by no one, as long as the connection.
+quick_streams() {
+  local streams
+  streams=$(pactl list sink-inputs) || return 2
+  grep -c 'application.name = "play_clips quick opens"' <<<"$streams"
+}
+ask "quick-opens 200"
+echo "quick opens: $answer"
+until_true 20 eval '[ "$(quick_streams)" = 0 ]' ||
+  fail "opens that ran out of time left $(quick_streams) streams behind"
+
 # The output closed after silence, then the server stopped while 30 clips are played, one every
 # 0.2 s: a clip that cannot start about 0.3 s after its play call is dropped, so none of them
 # sounds when the server goes on, and the next play after that is heard, alone.

@@ -79,8 +79,13 @@ bool SoundOutput::open(int queuedMs, Deadline deadline) {
 bool SoundOutput::refuse(const char* what) {
     failure_ = what;
     failure_ += connected() == Step::Waiting ? std::string(": no answer in time") : serverError();
+    // libpulse cannot take back a stream the server is still making: made after all, it would
+    // stand there fed by no one, keeping the sink awake, as long as the connection lasts. Only
+    // ending the connection removes it; the next open makes a new one.
+    const bool streamPending =
+        stream_ != nullptr && pa_stream_get_state(stream_) == PA_STREAM_CREATING;
     close();
-    if (connected() == Step::Failed) dropConnection();
+    if (streamPending || connected() == Step::Failed) dropConnection();
     return false;
 }
 
@@ -92,7 +97,7 @@ std::string SoundOutput::serverError() const {
 
 void SoundOutput::close() {
     if (stream_ == nullptr) return;
-    pa_stream_disconnect(stream_);
+    if (pa_stream_get_state(stream_) == PA_STREAM_READY) pa_stream_disconnect(stream_);
     pa_stream_unref(stream_);
     stream_ = nullptr;
     // The server learns of it now, not at the next use, so its sink may go idle.
