@@ -5,8 +5,10 @@
 # the player returns at once and stays silent, and an output that takes nothing is given up.
 # One player that lives through the whole run, as the program's does, is heard from its next
 # play on once a server comes: one that starts after the player, and one that is ended and
-# started again at the same address, between plays or while a clip sounds. A player ends at
-# once, with its code, while a clip sounds and while the server is stopped.
+# started again at the same address, between plays or while a clip sounds. Nothing is heard
+# late: clips played while the server is stopped, or sounding when it stops, do not sound when
+# it goes on, and opens that run out of time leave no stream behind. A player ends at once,
+# with its code, while a clip sounds and while the server is stopped.
 set -uo pipefail
 tool="$1"
 . "$(dirname "$0")/lib.sh"
