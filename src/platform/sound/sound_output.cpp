@@ -50,13 +50,13 @@ bool SoundOutput::open(int queuedMs, Deadline deadline) {
     }
     // A connection still being made when the time is up is kept for the next try.
     if (!waitFor(&SoundOutput::connected, deadline)) {
-        return refuse("no connection to the audio server");
+        return refuse("no connection to the audio server", deadline);
     }
-    if (!askSinkFormat(deadline)) return refuse("no default sink");
+    if (!askSinkFormat(deadline)) return refuse("no default sink", deadline);
     pa_sample_spec spec = sinkSpec_;
     spec.format = PA_SAMPLE_S16NE;
     stream_ = pa_stream_new(context_, "sound clips", &spec, &sinkMap_);
-    if (stream_ == nullptr) return refuse("no stream");
+    if (stream_ == nullptr) return refuse("no stream", deadline);
     pa_buffer_attr attr;
     attr.maxlength = static_cast<std::uint32_t>(-1);
     attr.tlength = static_cast<std::uint32_t>(
@@ -68,7 +68,7 @@ bool SoundOutput::open(int queuedMs, Deadline deadline) {
     if (pa_stream_connect_playback(stream_, nullptr, &attr, PA_STREAM_ADJUST_LATENCY, nullptr,
                                    nullptr) < 0 ||
         !waitFor(&SoundOutput::streamReady, deadline)) {
-        return refuse("no stream");
+        return refuse("no stream", deadline);
     }
     rate_ = static_cast<int>(spec.rate);
     channels_ = spec.channels;
@@ -76,9 +76,10 @@ bool SoundOutput::open(int queuedMs, Deadline deadline) {
 }
 
 // Notes why open() failed, and leaves no stream behind nor a connection that has failed.
-bool SoundOutput::refuse(const char* what) {
+bool SoundOutput::refuse(const char* what, Deadline deadline) {
     failure_ = what;
-    failure_ += connected() == Step::Waiting ? std::string(": no answer in time") : serverError();
+    const bool late = std::chrono::steady_clock::now() >= deadline;
+    failure_ += late ? std::string(": no answer in time") : serverError();
     // libpulse cannot take back a stream the server is still making: made after all, it would
     // stand there fed by no one, keeping the sink awake, as long as the connection lasts. Only
     // ending the connection removes it; the next open makes a new one.

@@ -65,7 +65,7 @@ private:
     Step sinkKnown() const;
     Step streamReady() const;
     bool askSinkFormat(Deadline deadline);
-    bool refuse(const char* what);
+    bool refuse(const char* what, Deadline deadline);
     std::string serverError() const;
     void exchange();
     void dropConnection();
