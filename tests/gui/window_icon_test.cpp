@@ -14,8 +14,8 @@ private slots:
     void initTestCase() { quizgui::quietRaiseWarnings(); }
 
     void everyWindowCarriesTheProgramIcon() {
-        pf::ScopedTestHooks hooks;
-        hooks->playSound = [](const pf::SoundClip&) {};
+        pf::ScopedSoundTestHooks sounds;
+        sounds->playSound = [](const pf::SoundClip&) {};
         const std::unique_ptr<app::MainWindow> w = app::startProgram();
         w->menuItem(u8("星答乐园(&B)"))->trigger();
         QWidget* launcher = quiz::quizLauncher();
