@@ -40,6 +40,25 @@ inline constexpr std::uint32_t kAsterisks = 0x4000000;
 
 inline constexpr std::uint32_t kNoBackground = 0xFF000000;
 
+// Lengths are in 0.1 mm: 10 units a millimetre, 254 an inch.
+inline constexpr double kUnitsPerMillimetre = 10;
+inline constexpr double kUnitsPerInch = 254;
+
+// The codes of a page setup's fields.
+namespace pagesetup {
+// orientation
+inline constexpr std::int16_t kPortrait = 1;
+inline constexpr std::int16_t kLandscape = 2;
+// zoom, besides a percentage
+inline constexpr std::int16_t kFitWidth = -1;       // the table as wide as the paper's room
+inline constexpr std::int16_t kShrinkToWidth = -2;  // only narrower, never wider
+inline constexpr std::int16_t kMinZoom = 20, kMaxZoom = 1000;
+// paper: Windows paper codes
+inline constexpr std::int16_t kA4 = 9;
+// ruleAllEdges
+inline constexpr std::uint32_t kRuleAll = 1;
+}  // namespace pagesetup
+
 struct SheetCell {
     std::uint32_t flags = 0;
     std::uint32_t textColour = 0;
@@ -66,11 +85,12 @@ struct SheetCell {
 struct PageSetup {
     std::int32_t leftMargin = 0, topMargin = 0, rightMargin = 0, bottomMargin = 0;
     std::uint16_t pageNumbers = 0;  // 0 none, 1..6 where
-    std::int16_t zoom = 100;        // 20..1000 %, -1 fit width, -2 shrink to width; 0 reads 100
-    std::int16_t paper = 9;         // Windows paper code; 9 = A4
-    std::int16_t orientation = 1;   // 1 portrait, 2 landscape
+    std::int16_t zoom = 100;  // a percentage (kMinZoom..kMaxZoom), kFitWidth or kShrinkToWidth;
+                              // 0 reads as 100
+    std::int16_t paper = pagesetup::kA4;              // a Windows paper code
+    std::int16_t orientation = pagesetup::kPortrait;  // kPortrait or kLandscape
     std::uint32_t repeatLastRow = 0;
-    std::uint32_t ruleAllEdges = 0;
+    std::uint32_t ruleAllEdges = 0;  // kRuleAll: rule every cell edge
     std::uint32_t rowsPerPage = 0;
 };
 

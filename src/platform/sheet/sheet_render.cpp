@@ -100,7 +100,7 @@ void drawSheet(QPainter& p, const ws::SheetTable& t, SheetRows rows) {
 
     p.save();
     p.setClipRect(band, Qt::IntersectClip);
-    const bool ruleAll = t.setup.ruleAllEdges == 1;
+    const bool ruleAll = t.setup.ruleAllEdges == ws::pagesetup::kRuleAll;
     for (const CellRange& r : cellRangesOf(t)) {
         if (r.bottom < rows.first || r.top > rows.last) continue;
         const QRectF rect(QPointF(xs[std::size_t(r.left - 1)], ys[std::size_t(r.top - 1)] - top),
