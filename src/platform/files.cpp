@@ -7,6 +7,7 @@
 #include <QFile>
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 
 namespace pf {
 
@@ -52,18 +53,31 @@ bool writeInPlace(const std::string& target, std::string_view bytes) {
     return (::close(fd) == 0) && ok;
 }
 
-enum class Replaced { Done, Failed, NotHere };
+// All of a file's bytes from its start.
+bool readAll(int fd, std::string& bytes) {
+    if (::lseek(fd, 0, SEEK_SET) != 0) return false;
+    char buf[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) return true;
+        bytes.append(buf, static_cast<size_t>(n));
+    }
+}
 
-// The bytes into a temporary file beside the target, which then takes its place. NotHere when
-// that cannot be done without changing more than the content (no new file in the folder, an
-// owner that cannot be kept).
-Replaced replaceThroughTemporary(const std::string& target, std::string_view bytes,
+enum class Replaced { Done, Failed, NotHere, CannotCreate };
+
+// The content into a temporary file beside the target, which then takes its place. NotHere
+// when that cannot be done without changing more than the content (no new file in the folder,
+// an owner that cannot be kept).
+Replaced replaceThroughTemporary(const std::string& target, const FileFiller& fill,
                                  const struct stat* old) {
     std::string temp = folderOf(target) + "/.mdXXXXXX";  // short: any name that fits can be saved
     const int fd = ::mkstemp(temp.data());
     if (fd < 0)
         return (errno == EACCES || errno == EPERM || errno == EROFS) ? Replaced::NotHere
-                                                                     : Replaced::Failed;
+                                                                     : Replaced::CannotCreate;
     mode_t mode = 0666;
     if (old) {
         mode = old->st_mode & 07777;
@@ -81,7 +95,7 @@ Replaced replaceThroughTemporary(const std::string& target, std::string_view byt
         ::fchown(fd, old->st_uid, old->st_gid) != 0) {
         return drop(Replaced::NotHere);
     }
-    if (!writeAll(fd, bytes) || ::fchmod(fd, mode) != 0 || ::fsync(fd) != 0)
+    if (!fill(fd, temp) || ::fchmod(fd, mode) != 0 || ::fsync(fd) != 0)
         return drop(Replaced::Failed);
     if (::close(fd) != 0 || ::rename(temp.c_str(), target.c_str()) != 0) {
         ::unlink(temp.c_str());
@@ -90,30 +104,66 @@ Replaced replaceThroughTemporary(const std::string& target, std::string_view byt
     return Replaced::Done;
 }
 
-}  // namespace
+// The content made whole in a private temporary file first, then written over the target.
+bool fillInPlace(const std::string& target, const FileFiller& fill) {
+    const char* folder = std::getenv("TMPDIR");
+    std::string temp = std::string(folder && *folder ? folder : "/tmp") + "/.mdXXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) return false;
+    std::string bytes;
+    const bool made = fill(fd, temp) && readAll(fd, bytes);
+    ::close(fd);
+    ::unlink(temp.c_str());
+    return made && writeInPlace(target, bytes);
+}
 
-bool writeFileReplacing(const std::string& path, std::string_view bytes) {
-    if (path.empty()) return false;
+ReplaceOutcome replace(const std::string& path, const FileFiller& fill,
+                       const std::function<bool(const std::string& target)>& inPlace) {
+    if (path.empty()) return ReplaceOutcome::CannotCreate;
     const std::string target = followLinks(path);
-    if (target.empty()) return false;
+    if (target.empty()) return ReplaceOutcome::CannotCreate;
 
     struct stat st {};
     const bool exists = ::stat(target.c_str(), &st) == 0;
     if (exists) {
-        if (!S_ISREG(st.st_mode)) return false;
-        if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return false;
+        if (!S_ISREG(st.st_mode)) return ReplaceOutcome::NotAFile;
+        if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+            return ReplaceOutcome::CannotCreate;
         // Other names of the file see what a plain write writes; a new file would leave them.
-        if (st.st_nlink > 1) return writeInPlace(target, bytes);
+        if (st.st_nlink > 1)
+            return inPlace(target) ? ReplaceOutcome::Replaced : ReplaceOutcome::Failed;
     }
-    switch (replaceThroughTemporary(target, bytes, exists ? &st : nullptr)) {
+    switch (replaceThroughTemporary(target, fill, exists ? &st : nullptr)) {
         case Replaced::Done:
-            return true;
+            return ReplaceOutcome::Replaced;
         case Replaced::Failed:
-            return false;
+            return ReplaceOutcome::Failed;
+        case Replaced::CannotCreate:
+            return ReplaceOutcome::CannotCreate;
         case Replaced::NotHere:
-            return exists && writeInPlace(target, bytes);
+            if (!exists) return ReplaceOutcome::CannotCreate;
+            return inPlace(target) ? ReplaceOutcome::Replaced : ReplaceOutcome::Failed;
     }
-    return false;
+    return ReplaceOutcome::Failed;
+}
+
+}  // namespace
+
+bool writeFileReplacing(const std::string& path, std::string_view bytes) {
+    const auto fill = [bytes](int fd, const std::string&) { return writeAll(fd, bytes); };
+    const auto inPlace = [bytes](const std::string& target) { return writeInPlace(target, bytes); };
+    return replace(path, fill, inPlace) == ReplaceOutcome::Replaced;
+}
+
+ReplaceOutcome replaceFile(const std::string& path, const FileFiller& fill) {
+    return replace(path, fill,
+                   [&fill](const std::string& target) { return fillInPlace(target, fill); });
+}
+
+bool namesNonRegularFile(const std::string& path) {
+    const std::string target = followLinks(path);
+    struct stat st {};
+    return !target.empty() && ::stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
 }
 
 // QSaveFile is not used here: it reports success after a write that stopped short (seen with

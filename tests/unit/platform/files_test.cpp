@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -241,5 +242,81 @@ TEST_F(Saving, AFailedWriteKeepsTheOldFile) {
 }
 
 TEST(SavingNames, AnEmptyNameFails) { EXPECT_FALSE(pf::writeFileReplacing(std::string(), "x")); }
+
+// A path that names no regular file, once links are followed, is refused before any content is
+// made, never opened (a FIFO would block the writer until a reader came), and stays as it was.
+TEST_F(Saving, ANonRegularFileIsRefusedUntouched) {
+    const struct Case {
+        const char* name;
+        mode_t type;
+        bool throughLink;
+    } cases[] = {
+        {"a FIFO", S_IFIFO, false},        {"a link to a FIFO", S_IFIFO, true},
+        {"a device node", S_IFCHR, false}, {"a link to a device node", S_IFCHR, true},
+        {"a folder", S_IFDIR, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        const std::string node = dir + "/node";
+        if (c.type == S_IFDIR) {
+            ASSERT_EQ(::mkdir(node.c_str(), 0755), 0);
+        } else if (c.type == S_IFCHR) {
+            if (!asRoot()) continue;  // only root makes device nodes
+            ASSERT_EQ(::mknod(node.c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);  // as /dev/null
+        } else {
+            ASSERT_EQ(::mkfifo(node.c_str(), 0644), 0);
+        }
+        std::string path = node;
+        if (c.throughLink) {
+            path = dir + "/link";
+            ASSERT_EQ(::symlink("node", path.c_str()), 0);
+        }
+        EXPECT_TRUE(pf::namesNonRegularFile(path));
+        bool filled = false;
+        EXPECT_EQ(pf::replaceFile(path,
+                                  [&filled](int, const std::string&) {
+                                      filled = true;
+                                      return true;
+                                  }),
+                  pf::ReplaceOutcome::NotAFile);
+        EXPECT_FALSE(filled);
+        EXPECT_FALSE(pf::writeFileReplacing(path, kNew));
+        struct stat st {};
+        ASSERT_EQ(::lstat(node.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & S_IFMT, c.type);
+        EXPECT_EQ(names(dir).size(), c.throughLink ? 2u : 1u);
+    }
+    EXPECT_FALSE(pf::namesNonRegularFile(dir + "/missing"));
+}
+
+// Content that does not come out whole leaves an existing file as it was, and no temporary
+// file behind; whole content takes its place, the file keeping its mode.
+TEST_F(Saving, ContentThatIsNotWholeKeepsTheOldFile) {
+    const std::string path = dir + "/old.pdf";
+    write(path, "old whole content", 0640);
+    const auto fill = [](bool whole) {
+        return [whole](int fd, const std::string&) { return ::write(fd, "cut", 3) == 3 && whole; };
+    };
+    EXPECT_EQ(pf::replaceFile(path, fill(false)), pf::ReplaceOutcome::Failed);
+    EXPECT_EQ(read(path), "old whole content");
+    EXPECT_EQ(names(dir), std::vector<std::string>{"old.pdf"});
+    EXPECT_EQ(pf::replaceFile(dir + "/no such folder/new.pdf", fill(true)),
+              pf::ReplaceOutcome::CannotCreate);
+    EXPECT_EQ(pf::replaceFile(path, fill(true)), pf::ReplaceOutcome::Replaced);
+    EXPECT_EQ(read(path), "cut");
+    EXPECT_EQ(statOf(path).st_mode & 0777, 0640u);
+
+    // A file with a second name is written in place, and only with whole content.
+    const std::string second = dir + "/second.pdf";
+    ASSERT_EQ(::link(path.c_str(), second.c_str()), 0);
+    EXPECT_EQ(pf::replaceFile(second, fill(false)), pf::ReplaceOutcome::Failed);
+    EXPECT_EQ(read(path), "cut");
+    write(second, "", 0640);  // emptied in place: both names
+    EXPECT_EQ(pf::replaceFile(second, fill(true)), pf::ReplaceOutcome::Replaced);
+    EXPECT_EQ(read(path), "cut");
+    EXPECT_EQ(statOf(path).st_ino, statOf(second).st_ino);
+}
 
 }  // namespace
