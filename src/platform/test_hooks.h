@@ -1,8 +1,7 @@
-// Where tests answer the program's dialogs and stand in for its devices. Each hook, while
-// set, takes the place of the real thing: the message box, the save dialog, the pop-up menus,
-// the print and page-setup dialogs and the go-to-page question. They are
-// set only through a ScopedTestHooks, which clears every hook when it ends, so a hook cannot
-// leak from one test into the next.
+// Where tests answer the program's dialogs. Each hook, while set, takes the place of the real
+// thing: the message box, the save dialog and the pop-up menus. They are set only through a
+// ScopedTestHooks, which clears every hook when it ends, so a hook cannot leak from one test
+// into the next.
 #pragma once
 
 #include <QPoint>
@@ -11,7 +10,6 @@
 #include <optional>
 
 class QMenu;
-class QPrinter;
 
 namespace pf {
 
@@ -30,15 +28,6 @@ struct TestHooks {
     std::function<std::optional<QString>(const SaveFileDialog&)> saveDialog;
     // A pop-up menu at its screen point (it may trigger an item itself).
     std::function<void(QMenu* menu, QPoint screenPoint)> popUpMenu;
-    // The print dialog for `printer`: may choose a printer or a file on it; true prints, false
-    // cancels.
-    std::function<bool(QPrinter& printer)> printDialog;
-    // The page-setup dialog for `printer`: may change its page layout; true keeps the change,
-    // false cancels.
-    std::function<bool(QPrinter& printer)> pageSetupDialog;
-    // The question for a page to go to, offering `current` of pages 1 to `count`; the number
-    // typed, or nothing for a cancel.
-    std::function<std::optional<int>(int current, int count)> pageNumber;
 };
 
 // The hooks in force; all empty outside a ScopedTestHooks.

@@ -138,10 +138,9 @@ void BM_LayOutSheetAndPrintToPdf(benchmark::State& state) {
     pf::ClockPanel panel;
     ws::SheetTable table;
     QTemporaryDir dir;
-    // The preview keeps one printer; the print dialog turns it to a PDF file.
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(dir.filePath(QStringLiteral("sheet.pdf")));
+    // The print dialog's choice: a PDF file.
+    const std::unique_ptr<QPrinter> printer = pf::makePdfPrinter();
+    printer->setOutputFileName(dir.filePath(QStringLiteral("sheet.pdf")));
     ws::LayOutSheet(s.page, s.list, s.order, table, panel);
     const BareSheet bare = bareSheetOf(table);
     const QString bareFile = dir.filePath(QStringLiteral("bare.pdf"));
@@ -150,8 +149,7 @@ void BM_LayOutSheetAndPrintToPdf(benchmark::State& state) {
     for (auto _ : state) {
         timer.start();
         ws::LayOutSheet(s.page, s.list, s.order, table, panel);
-        printer.setPageLayout(pf::pageLayoutOf(table.setup));
-        if (pf::printSheetTable(printer, table) != pf::PrintOutcome::Printed) {
+        if (pf::printSheetToFile(*printer, table) != pf::PrintOutcome::Printed) {
             state.SkipWithError("the PDF was not written");
             break;
         }

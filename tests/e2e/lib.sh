@@ -140,21 +140,29 @@ SystemGroup root
 CONF
   # A backend that writes each job's document, as the queue got it, into the folder its device
   # URI names (job-N.pdf), and beside it the number of copies asked for (job-N.pdf.copies; on a
-  # raw queue the backend makes the copies). Owned by root and private to it, so the scheduler
-  # runs it as root.
+  # raw queue the backend makes the copies), the job's name (job-N.pdf.title) and its options
+  # (job-N.pdf.options). Owned by root and private to it, so the scheduler runs it as root.
   cat >"$d/bin/backend/pdfdir" <<'BACKEND'
 #!/bin/sh
 if [ $# -eq 0 ]; then echo 'direct pdfdir "Unknown" "PDF folder"'; exit 0; fi
 out="${DEVICE_URI#pdfdir:}/job-$1.pdf"
 echo "$4" >"$out.copies"
+echo "$3" >"$out.title"
+echo "$5" >"$out.options"
 if [ $# -ge 6 ]; then cat "$6" >"$out.part"; else cat >"$out.part"; fi && mv "$out.part" "$out"
 BACKEND
   chmod 700 "$d/bin/backend/pdfdir"
 
-  cupsd -f -c "$d/conf/cupsd.conf" -s "$d/conf/cups-files.conf" >"$d/log/cupsd.out" 2>&1 &
-  CUPSD_PID=$!
   on_exit stop_cupsd
   export CUPS_SERVER="$d/cups.sock"
+  run_cupsd
+}
+
+# Runs the scheduler of start_cupsd and waits until it answers.
+run_cupsd() {
+  local d="$CUPS_DIR"
+  cupsd -f -c "$d/conf/cupsd.conf" -s "$d/conf/cups-files.conf" >>"$d/log/cupsd.out" 2>&1 &
+  CUPSD_PID=$!
   for _ in $(seq 1 100); do
     lpstat -r 2>/dev/null | grep -q "is running" && return 0
     kill -0 "$CUPSD_PID" 2>/dev/null || break
@@ -162,6 +170,13 @@ BACKEND
   done
   fail "the private CUPS scheduler did not start as user $(id -un):
 $(tail -n 5 "$d/log/cupsd.out" "$d/log/error_log" 2>/dev/null)"
+}
+
+# Starts the scheduler again, with its queues and jobs, after it died.
+restart_cupsd() {
+  { wait "$CUPSD_PID"; } 2>/dev/null
+  rm -f "$CUPS_DIR/cups.sock"
+  run_cupsd
 }
 
 stop_cupsd() {

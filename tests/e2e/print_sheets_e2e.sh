@@ -7,7 +7,7 @@
 # a typed file name). sheet_pdf_check reads each printed page back. The preview stays open all
 # along: each new sheet comes up in the one preview window and prints as the new sheet, offered
 # again on the default queue as one copy. On the way: a scheduler that does not answer, and a
-# PDF file on a full disk, each of which must fail with a message and leave the preview working.
+# PDF file on a full disk, each of which must leave the preview working.
 # Pictures of the printed pages and of the preview land in the build folder.
 set -uo pipefail
 app="$1"; grab="$2"; check="$3"; out="$4"
@@ -39,55 +39,7 @@ unset PRINTER
 appname=$(basename "$app")
 rm -f "$out/e2e-print-failure.png"
 
-# On failure: what was on screen, and what the program said.
-stop() {
-  "$grab" "$out/e2e-print-failure.png" 2>/dev/null &&
-    echo "screen at the failure: $out/e2e-print-failure.png" >&2
-  [ -s "$work/app.log" ] && { echo "--- program output" >&2; tail -n 20 "$work/app.log" >&2; }
-  fail "$*"
-}
-
-# xdotool with a deadline: its --sync waits have none of their own.
-xdo() { timeout 10 xdotool "$@" || stop "xdotool $* did not finish"; }
-
-# Waits up to SECONDS for a shown window whose name matches the pattern; prints its id.
-wait_shown() {
-  local id
-  for _ in $(seq 1 $(($2 * 10))); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    if [ "$1" != '^信息：$' ] && xdotool search --onlyvisible --name '^信息：$' >/dev/null 2>&1; then
-      return 2
-    fi
-    sleep 0.1
-  done
-  return 1
-}
-
-# Waits until no shown window matches the pattern.
-wait_gone() {
-  for _ in $(seq 1 $(($2 * 10))); do
-    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  return 1
-}
-
-# Clicks at X, Y in the main window, raised above the preview first.
-click_main() {
-  xdo windowraise "$main"
-  xdo mousemove --sync $((MX + $1)) $((MY + $2)) click 1
-}
-
-# Whether a shown window of the program has its top-left corner at X, Y on the screen.
-window_at() {
-  local w
-  for w in $(xdotool search --onlyvisible --class "^$appname\$" 2>/dev/null); do
-    eval "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null)" || continue
-    [ "$X" = "$1" ] && [ "$Y" = "$2" ] && return 0
-  done
-  return 1
-}
+. "$(dirname "$0")/print_lib.sh"
 
 # Opens a menu of the main window from its image button (left, top, 22 high) and picks the
 # item by its accelerator letter. The menu opens at the button's bottom-left corner.
@@ -99,74 +51,6 @@ menu_pick() {
   xdo key "$3"
   for _ in $(seq 1 100); do window_at $x $y || break; sleep 0.1; done
   window_at $x $y && stop "the menu did not close after \"$3\""
-}
-
-# Types the counts into the page's boxes: the first box has the focus and its text selected,
-# the Tab key moves on to the next box, whose text is selected in turn.
-type_counts() {
-  xdo windowfocus --sync "$main"
-  local first=1
-  for c in "$@"; do
-    [ $first = 1 ] || xdo key Tab
-    first=0
-    xdo type --delay 30 "$c"
-  done
-}
-
-# Waits for the preview after a print command: one window, the same all along.
-await_preview() {
-  local id
-  id=$(wait_shown '^打印预览$' 30)
-  case $? in
-    0) ;;
-    2) stop "a message came up instead of the preview: the counts were refused" ;;
-    *) stop "the preview window \"打印预览\" did not appear" ;;
-  esac
-  local all; all=$(xdotool search --name '^打印预览$' | wc -l)
-  [ "$all" = 1 ] || stop "$all preview windows are open, not one"
-  if [ -n "${preview:-}" ] && [ "$id" != "$preview" ]; then
-    stop "a second preview window opened instead of the open one coming forward"
-  fi
-  preview=$id
-  eval "$(xdotool getwindowgeometry --shell "$preview")"
-  PX=$X; PY=$Y
-  sleep 1  # let it paint before the picture
-  "$grab" "$out/e2e-preview-$1.png" || stop "no screenshot"
-}
-
-# Presses the preview's "打印".
-press_print() {
-  xdo windowraise "$preview"
-  xdo mousemove --sync $((PX + 50)) $((PY + 20)) click 1
-}
-
-# Presses the preview's "打印" and waits for Qt's print dialog; leaves the keyboard with it.
-open_print_dialog() {
-  press_print
-  dialog=$(wait_shown '^打印$' 20) || stop "the print dialog \"打印\" did not open"
-  eval "$(xdotool getwindowgeometry --shell "$dialog")"
-  xdo mousemove --sync $((X + 20)) $((Y + HEIGHT / 2))
-  xdo windowfocus --sync "$dialog"
-  sleep 0.3
-}
-
-finish_print_dialog() {
-  wait_gone '^打印$' 20 || stop "the print dialog did not close"
-  sleep 0.3
-  if xdotool search --onlyvisible --name '^信息：$' >/dev/null 2>&1; then
-    stop "printing reported a failure"
-  fi
-}
-
-# Waits for the message box "信息：" that a failed print brings up, and closes it.
-dismiss_message() {
-  local box
-  box=$(wait_shown '^信息：$' "$1") || stop "$2"
-  eval "$(xdotool getwindowgeometry --shell "$box")"
-  xdo mousemove --sync $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
-  xdo windowfocus --sync "$box"
-  xdo key Return
-  wait_gone '^信息：$' 10 || stop "the message box did not close"
 }
 
 # Prints the sheet in the preview to QUEUE (its folder DIR), chosen in the dialog's list of
@@ -204,36 +88,6 @@ print_as_offered() {
   [ "$(cat "$printed.copies")" = 1 ] || stop "the dialog offered $(cat "$printed.copies") copies"
 }
 
-# Waits until job COUNT of QUEUE has completed and its document is in DIR; PRINTED is it.
-await_job() {
-  local name="$1" dir="$2" count="$3"
-  wait_jobs_completed "$name" "$count" ||
-    stop "job $count of $name did not complete: $(lpstat -o "$name"; tail -n 5 "$CUPS_DIR/log/error_log")"
-  for _ in $(seq 1 50); do [ "$(ls "$dir" | grep -c '\.pdf$')" = "$count" ] && break; sleep 0.1; done
-  printed=$(ls -t "$dir"/job-*.pdf 2>/dev/null | head -n 1)
-  [ "$(ls "$dir" | grep -c '\.pdf$')" = "$count" ] && [ -s "$printed" ] ||
-    stop "the queue $name kept no document for job $count: $(ls "$dir")"
-}
-
-# Chooses "Print to File (PDF)", the last entry of the dialog's list, types the file name PATH
-# into its field and prints.
-send_to_file() {
-  open_print_dialog
-  xdo key alt+n End alt+f ctrl+a
-  xdo type --delay 10 "$1"
-  xdo key Return
-}
-
-# Prints the sheet in the preview to the PDF file NAME in the files folder; PRINTED is the file.
-print_to_file() {
-  local file="$work/files/$1"
-  send_to_file "$file"
-  finish_print_dialog
-  for _ in $(seq 1 100); do pdfinfo "$file" >/dev/null 2>&1 && break; sleep 0.1; done
-  pdfinfo "$file" >/dev/null 2>&1 || stop "no PDF file $file"
-  printed=$file
-}
-
 # Checks a printed sheet; keeps its questions in QUESTIONS and a picture of it in the build
 # folder.
 check_sheet() {
@@ -256,15 +110,16 @@ MX=$X; MY=$Y
 # of shape a ＋ b － c and one of a － b ＋ c.
 # The scheduler stopped but its socket open, as a hung print server: the preview opens at once
 # all the same (await_preview gives it 30 s; asking the server would take minutes), and its
-# print command says that the server does not answer within seconds. Running again, the
+# print command offers the PDF file only, within seconds (cancelled here). Running again, the
 # scheduler prints.
 click_main 40 116
 type_counts 3 3 3 3 3 3 3 3 3 3
 kill -STOP "$CUPSD_PID"
 click_main 260 54
 await_preview addsub
-press_print
-dismiss_message 15 "no message within 15 s for a print server that does not answer"
+open_print_dialog
+xdo key Escape
+wait_gone '^打印$' 10 || stop "the print dialog did not close"
 kill -CONT "$CUPSD_PID"
 print_to_queue sheetpdf "$queue"
 check_sheet addsub "$printed" ＋=14 －=10 ＋＋=3 ＋－=2 －＋=1

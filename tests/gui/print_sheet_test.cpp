@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 
 #include "app/globals.h"
@@ -16,6 +17,7 @@
 #include "platform/sheet/clock_panel.h"
 #include "platform/sheet/sheet_preview.h"
 #include "platform/sheet/sheet_source.h"
+#include "platform/sheet/sheet_test_hooks.h"
 #include "platform/test_hooks.h"
 #include "runtime/text.h"
 #include "worksheet/clock_face.h"
@@ -117,11 +119,18 @@ private slots:
         }
         QCOMPARE(shown.size(), std::size_t(30));
         QCOMPARE(std::set<std::string>(shown.begin(), shown.end()).size(), std::size_t(30));
+        // The preview: a top-level window of its own, titled "打印预览", maximised over the
+        // screen's free area, and not modal: the main window takes input beside it.
         QCOMPARE(previews(), 1);
-        QCOMPARE(pf::SheetPreview::instance()->windowTitle(), u8("打印预览"));
-        QVERIFY(pf::SheetPreview::instance()->isMaximized() ||
-                pf::SheetPreview::instance()->isVisible());
-        QVERIFY(!pf::SheetPreview::instance()->isModal());
+        pf::SheetPreview* preview = pf::SheetPreview::instance();
+        QVERIFY(QTest::qWaitForWindowExposed(preview));
+        QVERIFY(preview->isWindow());
+        QCOMPARE(preview->windowTitle(), u8("打印预览"));
+        QVERIFY(preview->windowState() & Qt::WindowMaximized);
+        QCOMPARE(preview->frameGeometry(), preview->screen()->availableGeometry());
+        QCOMPARE(preview->windowModality(), Qt::NonModal);
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(w->isEnabled());
     }
 
     void columnSheetAndTheQuickPrintButton() {
@@ -178,20 +187,22 @@ private slots:
         QVERIFY(ws::encodeSheetTable(grid()) != sheet);  // drawn afresh
     }
 
-    // The printer, file and copies chosen in the print dialog hold for the sheet on show; the
-    // next sheet's dialog starts again from the default printer, one copy and all pages, though
-    // the preview stayed open.
+    // What the print dialog chose (here a PDF file, two copies, page 1) holds for the sheet on
+    // show; the next sheet's dialog starts again from the default printer, one copy and all
+    // pages, though the preview stayed open.
     void eachSheetStartsFromTheDefaultPrintSettings() {
         QTemporaryDir dir;
+        pf::ScopedSheetTestHooks sheetHooks;
         struct Offer {
+            QPrinter::OutputFormat format;
             QString printerName, file;
             int copies;
             QPrinter::PrintRange range;
         };
         QList<Offer> offered;
-        (*hooks)->printDialog = [&](QPrinter& printer) {
-            offered << Offer{printer.printerName(), printer.outputFileName(), printer.copyCount(),
-                             printer.printRange()};
+        sheetHooks->printDialog = [&](QPrinter& printer, const QString&) {
+            offered << Offer{printer.outputFormat(), printer.printerName(),
+                             printer.outputFileName(), printer.copyCount(), printer.printRange()};
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(dir.filePath(QString::number(offered.size()) + ".pdf"));
             printer.setCopyCount(2);
@@ -199,23 +210,35 @@ private slots:
             printer.setFromTo(1, 1);
             return true;
         };
-        const auto pressPrint = [] {
+        // Presses the preview's "打印" and waits until the print is through.
+        const auto pressPrint = [&offered] {
+            const qsizetype before = offered.size();
             pf::SheetPreview::instance()->findChild<QPushButton*>(u8("打印"))->click();
+            return QTest::qWaitFor(
+                [&] {
+                    return offered.size() > before && pf::SheetPreview::instance()
+                                                          ->findChild<QPushButton*>(u8("打印"))
+                                                          ->isEnabled();
+                },
+                30000);
         };
         w->SelectPage(ws::Page::AddSub);
         setCounts(w.get(), ws::Page::AddSub, {"", "", "", "", "", "", "", "30"});
         print();
-        pressPrint();
-        pressPrint();
+        QVERIFY(pressPrint());
+        QVERIFY(pressPrint());
         print();  // the next sheet, in the same preview
-        pressPrint();
+        QVERIFY(pressPrint());
         QVERIFY(messages.isEmpty());
         QCOMPARE(offered.size(), 3);
         QCOMPARE(offered[0].file, QString());
         QCOMPARE(offered[0].copies, 1);
+        QCOMPARE(offered[0].range, QPrinter::AllPages);
+        QCOMPARE(offered[1].format, QPrinter::PdfFormat);
         QCOMPARE(offered[1].file, dir.filePath("1.pdf"));
         QCOMPARE(offered[1].copies, 2);
-        QCOMPARE(offered[1].range, QPrinter::AllPages);
+        QCOMPARE(offered[1].range, QPrinter::PageRange);
+        QCOMPARE(offered[2].format, offered[0].format);
         QCOMPARE(offered[2].printerName, offered[0].printerName);
         QCOMPARE(offered[2].file, QString());
         QCOMPARE(offered[2].copies, 1);

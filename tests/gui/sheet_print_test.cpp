@@ -44,11 +44,9 @@ class SheetPrintTest : public QObject {
 
     // Prints `t` to a PDF file with its own page setup.
     pf::PrintOutcome printToPdf(const ws::SheetTable& t, const QString& file) {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(file);
-        printer.setPageLayout(pf::pageLayoutOf(t.setup));
-        return pf::printSheetTable(printer, t);
+        const std::unique_ptr<QPrinter> printer = pf::makePdfPrinter();
+        printer->setOutputFileName(file);
+        return pf::printSheetToFile(*printer, t);
     }
 
 private slots:
@@ -226,13 +224,11 @@ private slots:
         ws::SheetTable t = sample::filledTwoColumnSheet();
         t.setup.orientation = 2;  // two pages
         const QString file = pdfIn(dir_, "second page");
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(file);
-        printer.setPageLayout(pf::pageLayoutOf(t.setup));
-        printer.setPrintRange(QPrinter::PageRange);
-        printer.setFromTo(2, 2);
-        QCOMPARE(pf::printSheetTable(printer, t), pf::PrintOutcome::Printed);
+        const std::unique_ptr<QPrinter> printer = pf::makePdfPrinter();
+        printer->setOutputFileName(file);
+        printer->setPrintRange(QPrinter::PageRange);
+        printer->setFromTo(2, 2);
+        QCOMPARE(pf::printSheetToFile(*printer, t), pf::PrintOutcome::Printed);
         QVERIFY(pdf::info(file).contains(QRegularExpression("Pages:\\s+1\\n")));
         const QString text = pdf::text(file);
         QVERIFY2(text.contains(QStringLiteral("15 ＋ 1 ＝")) &&

@@ -7,13 +7,18 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "platform/message_box.h"
+#include "platform/sheet/background_task.h"
+#include "platform/sheet/no_print_server.h"
 #include "platform/sheet/print_dialogs.h"
+#include "platform/sheet/print_job.h"
+#include "platform/sheet/print_server.h"
 #include "platform/sheet/sheet_print.h"
 
 namespace pf {
@@ -23,29 +28,60 @@ namespace {
 constexpr double kZoomStep = 1.25;
 // Beyond these the page no longer draws (the view's sizes overflow) or shrinks to nothing.
 constexpr double kMinZoom = 0.1, kMaxZoom = 10;
-// How long the print command waits for the print server before it gives up with a message.
-constexpr int kPrintServerWaitMsec = 2000;
+// How long a job for a printer may take to reach the print server before it counts as not
+// printed.
+constexpr std::chrono::milliseconds kJobDeadline{15000};
 
-// What the user is told when a print run fails; empty when it went through.
-QString failureText(PrintOutcome outcome, const QPrinter& printer, const QString& reason) {
-    const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
-    const QString name = toFile ? printer.outputFileName() : printer.printerName();
+const QString kServerSilent = QStringLiteral("打印服务没有响应，没有打印。");
+
+// What the user is told when a print fails; empty when it went through. `name` is the PDF
+// file's path or the printer's name.
+QString failureText(PrintOutcome outcome, bool toFile, const QString& name,
+                    const QString& reason = {}) {
     switch (outcome) {
         case PrintOutcome::Printed:
             return {};
-        case PrintOutcome::PrinterUnusable:
-            return QStringLiteral("无法使用打印机“%1”，没有打印。").arg(name);
         case PrintOutcome::CannotStart:
             if (toFile && name.isEmpty()) return QStringLiteral("没有可用的打印机，没有打印。");
             return toFile ? QStringLiteral("无法写入文件“%1”，没有打印。").arg(name)
                           : QStringLiteral("打印机“%1”无法开始打印，没有打印。").arg(name);
         case PrintOutcome::Unfinished:
-            return toFile ? QStringLiteral("文件“%1”没有写完，打印失败。").arg(name)
-                          : QStringLiteral("打印机“%1”出错，打印没有完成。").arg(name);
+            return QStringLiteral("文件“%1”没有写完，打印失败。").arg(name);
+        case PrintOutcome::NotAFile:
+            return QStringLiteral("“%1”不是普通文件，没有打印。").arg(name);
         case PrintOutcome::Refused:
             return QStringLiteral("打印机“%1”没有接受打印任务（%2），没有打印。").arg(name, reason);
+        case PrintOutcome::NoAnswer:
+            return kServerSilent;
+        case PrintOutcome::Lost:
+            return QStringLiteral("打印服务停止了响应，没有打印。");
     }
     return {};
+}
+
+PrintOutcome outcomeOf(JobOutcome job) {
+    switch (job) {
+        case JobOutcome::Printed:
+            return PrintOutcome::Printed;
+        case JobOutcome::Refused:
+            return PrintOutcome::Refused;
+        case JobOutcome::NoAnswer:
+            return PrintOutcome::NoAnswer;
+        case JobOutcome::Lost:
+            return PrintOutcome::Lost;
+    }
+    return PrintOutcome::Lost;
+}
+
+// The choices a print on `from` carries over to a printer for the PDF file only.
+void copyChoices(const QPrinter& from, QPrinter& to) {
+    if (from.outputFormat() == QPrinter::PdfFormat) to.setOutputFileName(from.outputFileName());
+    to.setCopyCount(from.copyCount());
+    to.setCollateCopies(from.collateCopies());
+    to.setColorMode(from.colorMode());
+    to.setPageOrder(from.pageOrder());
+    to.setPrintRange(from.printRange());
+    to.setPageRanges(from.pageRanges());
 }
 
 }  // namespace
@@ -79,7 +115,7 @@ SheetPreview::SheetPreview(QWidget* owner) : QWidget(owner, Qt::Window) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("打印预览"));
 
-    addButton("打印", [this] { print(); });
+    print_ = addButton("打印", [this] { print(); });
     addButton("打印设置", [this] { pageSetup(); });
     previous_ = addButton("上页", [this] { previousPage(); });
     next_ = addButton("下页", [this] { nextPage(); });
@@ -95,6 +131,10 @@ SheetPreview::SheetPreview(QWidget* owner) : QWidget(owner, Qt::Window) {
     bar->addSpacing(12);
     pageLabel_ = new QLabel(this);
     bar->addWidget(pageLabel_);
+    bar->addSpacing(12);
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("状态"));
+    bar->addWidget(status_);
     bar->addStretch();
 
     printer_ = makePdfPrinter();
@@ -107,6 +147,8 @@ SheetPreview::SheetPreview(QWidget* owner) : QWidget(owner, Qt::Window) {
     layout->addWidget(view_, 1);
 }
 
+SheetPreview::~SheetPreview() = default;
+
 QPushButton* SheetPreview::addButton(const char* caption, std::function<void()> command) {
     auto* b = new QPushButton(QString::fromUtf8(caption), this);
     b->setObjectName(QString::fromUtf8(caption));
@@ -118,8 +160,8 @@ QPushButton* SheetPreview::addButton(const char* caption, std::function<void()> 
 
 void SheetPreview::setTable(ws::SheetTable& table) {
     table_ = &table;
-    // A new table starts from the default printer and one copy.
-    choice_.reset();
+    // A new sheet starts from the default printer and one copy.
+    choices_.reset();
     printer_->setPageLayout(pageLayoutOf(table.setup));
 }
 
@@ -129,48 +171,116 @@ void SheetPreview::paintPages(QPrinter* printer) {
     paintSheetPages(p, *printer, *table_);
 }
 
-SheetPreview::PrintChoice SheetPreview::choiceOf(const QPrinter& printer) {
-    return {printer.outputFormat(), printer.printerName(),   printer.outputFileName(),
-            printer.copyCount(),    printer.collateCopies(), printer.duplex(),
-            printer.colorMode(),    printer.pageOrder()};
-}
-
-void SheetPreview::applyChoice(const PrintChoice& choice, QPrinter& printer) {
-    if (choice.format == QPrinter::PdfFormat) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(choice.fileName);
-    } else {
-        printer.setPrinterName(choice.printerName);
-    }
-    printer.setCopyCount(choice.copies);
-    printer.setCollateCopies(choice.collate);
-    printer.setDuplex(choice.duplex);
-    printer.setColorMode(choice.colour);
-    printer.setPageOrder(choice.order);
-}
-
 void SheetPreview::print() {
+    if (!table_ || activity_ != Activity::None) return;
+    // Making a printer and the print dialog ask the print server on this thread; one that
+    // takes connections but does not answer, or takes none, would hold the window for
+    // minutes. It is asked beside the event loop first.
+    setActivity(Activity::AskingServer);
+    checkPrintServer(this, kPrintServerWaitMsec, [this](PrintServerState server) {
+        setActivity(Activity::None);
+        printAsked(server);
+    });
+}
+
+void SheetPreview::printAsked(PrintServerState server) {
     if (!table_) return;
-    // Making a printer and the print dialog ask the print server; one that takes connections
-    // but does not answer would hold the window for minutes.
-    if (!printServerAnswers(kPrintServerWaitMsec)) {
-        messageBox(QStringLiteral("打印服务没有响应，没有打印。"));
+    PrintDialogOffer offer;
+    offer.sheetLayout = pageLayoutOf(table_->setup);
+    offer.serverAnswers = server == PrintServerState::Answers;
+    std::unique_ptr<QPrinter> pdfOnly;
+    QPrinter* printer = nullptr;
+    if (offer.serverAnswers) {
+        if (!choices_) choices_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer = choices_.get();
+        if (printer->outputFormat() == QPrinter::PdfFormat) {
+            offer.file = printer->outputFileName();
+        } else {
+            offer.printer = printer->printerName();
+            offer.printerOptions = cupsOptionsOf(*printer);
+            offer.colour = printer->colorMode();
+        }
+    } else {
+        // The dialog offers the PDF file only, as when no server runs, and a cancel leaves the
+        // choices made before as they were.
+        pdfOnly = makePdfPrinter();
+        if (choices_) copyChoices(*choices_, *pdfOnly);
+        printer = pdfOnly.get();
+        if (server == PrintServerState::Silent)
+            offer.note = QStringLiteral("打印服务没有响应，只能打印到PDF文件。");
+    }
+    printer->setPageLayout(offer.sheetLayout);
+    PrintDialogResult result;
+    {
+        std::optional<ScopedNoPrintServer> noServer;
+        if (pdfOnly) noServer.emplace();
+        result = askPrinter(*printer, offer, this);
+    }
+    if (result.answer == PrintDialogAnswer::ServerSilent) messageBox(kServerSilent);
+    if (result.answer != PrintDialogAnswer::Print || !table_) return;
+    if (pdfOnly) {
+        if (choices_) {
+            choices_->setOutputFormat(QPrinter::PdfFormat);
+            copyChoices(*pdfOnly, *choices_);
+        } else {
+            choices_ = std::move(pdfOnly);
+        }
+        printer = choices_.get();
+    }
+    if (result.chosenLayout) {
+        storePageLayout(*result.chosenLayout, table_->setup);
+        applyTableLayout();
+    }
+    if (printer->outputFormat() == QPrinter::PdfFormat) {
+        const QString file = printer->outputFileName();
+        if (const QString failure = failureText(printSheetToFile(*printer, *table_), true, file);
+            !failure.isEmpty())
+            messageBox(failure);
         return;
     }
-    // A new printer for each run: Qt's PDF engine writes nothing more once a write has failed.
-    QPrinter printer(QPrinter::HighResolution);
-    if (choice_) applyChoice(*choice_, printer);
-    // The dialog starts from the table's page setup.
-    printer.setPageLayout(pageLayoutOf(table_->setup));
-    if (!askPrinter(printer, this)) return;
-    choice_ = choiceOf(printer);
-    // Qt's dialog puts the chosen printer's default paper and its smallest margins on the
-    // printer; the sheet prints as the preview shows it, with the table's page setup.
-    printer.setPageLayout(pageLayoutOf(table_->setup));
-    QString reason;
-    const PrintOutcome outcome = printSheetTable(printer, *table_, &reason);
-    if (const QString failure = failureText(outcome, printer, reason); !failure.isEmpty())
-        messageBox(failure);
+    handOver(*printer);
+}
+
+void SheetPreview::handOver(const QPrinter& choices) {
+    const QString name = choices.printerName();
+    std::optional<QByteArray> document = sheetDocument(choices, *table_);
+    if (!document) {
+        messageBox(failureText(PrintOutcome::CannotStart, false, name));
+        return;
+    }
+    PrintJob job = printJobFor(choices, *table_, std::move(*document));
+    setActivity(Activity::HandingOver);
+    // The outcome is told even when the preview has gone meanwhile.
+    QPointer<SheetPreview> self(this);
+    runInBackground<JobResult>(
+        QCoreApplication::instance(), [job] { return sendPrintJob(job, kJobDeadline); },
+        [self, name](JobResult result) {
+            if (self) self->setActivity(Activity::None);
+            const QString failure = failureText(outcomeOf(result.outcome), false, name,
+                                                QString::fromStdString(result.reason));
+            if (!failure.isEmpty()) messageBox(failure);
+        });
+}
+
+void SheetPreview::setActivity(Activity activity) {
+    activity_ = activity;
+    print_->setEnabled(activity == Activity::None);
+    switch (activity) {
+        case Activity::None:
+            status_->clear();
+            break;
+        case Activity::AskingServer:
+            status_->setText(QStringLiteral("正在联系打印服务…"));
+            break;
+        case Activity::HandingOver:
+            status_->setText(QStringLiteral("正在打印…"));
+            break;
+    }
+}
+
+void SheetPreview::applyTableLayout() {
+    printer_->setPageLayout(pageLayoutOf(table_->setup));
+    view_->updatePreview();
 }
 
 void SheetPreview::pageSetup() {
@@ -178,8 +288,7 @@ void SheetPreview::pageSetup() {
     printer_->setPageLayout(pageLayoutOf(table_->setup));
     if (!askPageSetup(*printer_, this)) return;
     storePageLayout(printer_->pageLayout(), table_->setup);
-    printer_->setPageLayout(pageLayoutOf(table_->setup));
-    view_->updatePreview();
+    applyTableLayout();
 }
 
 void SheetPreview::showPage(int page) {

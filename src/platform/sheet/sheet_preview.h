@@ -6,15 +6,21 @@
 // There is at most one: showing the preview again brings the open window forward and draws
 // it afresh from the table.
 //
-// The preview draws on a printer of its own that never asks the print server anything, so that
-// it opens at once whatever the server does. Each print run gets a new printer, which the print
-// dialog sets up: starting from the system's default printer and one copy for a new table, and
-// from the printer, file and copies chosen last for the same table.
+// Nothing here waits on the print server. The preview draws on a printer of its own that never
+// asks it, so that it opens at once whatever the server does. The print command first asks the
+// server beside the event loop (the status line says so); when it does not answer in time,
+// the print dialog offers the PDF file only and says why. A job for a printer is handed to the
+// server beside the event loop too, while the status line says that it is printing and
+// "打印" waits; the window stays usable, and the user hears of a job that did not go through.
+//
+// What the print dialog chose (printer or PDF file, copies, collate, duplex, colour, order,
+// page range, the options of its 属性 dialog, and paper, orientation and margins chosen there,
+// which go into the table's page setup like those of "打印设置") holds for the sheet on show;
+// a new sheet starts again from the system's default printer, one copy and all pages.
 #pragma once
 
 #include <QList>
 #include <QPointer>
-#include <QPrinter>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -23,10 +29,13 @@
 #include "worksheet/sheet_table.h"
 
 class QLabel;
+class QPrinter;
 class QPrintPreviewWidget;
 class QPushButton;
 
 namespace pf {
+
+enum class PrintServerState;
 
 class SheetPreview : public QWidget {
     Q_OBJECT
@@ -37,6 +46,8 @@ public:
     static SheetPreview* showFor(ws::SheetTable& table, QWidget* owner = nullptr);
     // The open preview, or null.
     static SheetPreview* instance();
+
+    ~SheetPreview() override;
 
     QPrintPreviewWidget* view() const { return view_; }
     const ws::SheetTable* table() const { return table_; }
@@ -53,34 +64,30 @@ public:
     void fitHeight();
 
 private:
+    enum class Activity { None, AskingServer, HandingOver };
+
     explicit SheetPreview(QWidget* owner);
     void setTable(ws::SheetTable& table);
     void paintPages(QPrinter* printer);
     void showPage(int page);
     void refreshControls();
+    void setActivity(Activity activity);
+    void printAsked(PrintServerState server);
+    void handOver(const QPrinter& choices);
+    void applyTableLayout();
     QPushButton* addButton(const char* caption, std::function<void()> command);
-
-    // What the print dialog chose last for the table on show.
-    struct PrintChoice {
-        QPrinter::OutputFormat format = QPrinter::NativeFormat;
-        QString printerName;
-        QString fileName;
-        int copies = 1;
-        bool collate = true;
-        QPrinter::DuplexMode duplex = QPrinter::DuplexNone;
-        QPrinter::ColorMode colour = QPrinter::Color;
-        QPrinter::PageOrder order = QPrinter::FirstPageFirst;
-    };
-    static PrintChoice choiceOf(const QPrinter& printer);
-    static void applyChoice(const PrintChoice& choice, QPrinter& printer);
 
     static QPointer<SheetPreview> open_;
 
     ws::SheetTable* table_ = nullptr;
-    std::optional<PrintChoice> choice_;
+    Activity activity_ = Activity::None;
+    // What the print dialog chose for the sheet on show; never painted on.
+    std::unique_ptr<QPrinter> choices_;
     std::unique_ptr<QPrinter> printer_;
     QPrintPreviewWidget* view_ = nullptr;
     QLabel* pageLabel_ = nullptr;
+    QLabel* status_ = nullptr;
+    QPushButton* print_ = nullptr;
     QPushButton* previous_ = nullptr;
     QPushButton* next_ = nullptr;
     QPushButton* zoomIn_ = nullptr;
