@@ -191,7 +191,7 @@ PrintJob printJobFor(const QPrinter& choices, const ws::SheetTable& table, QByte
             add("sides", QStringLiteral("two-sided-short-edge"));
             break;
     }
-    if (landscape) add("landscape", QString());
+    // No orientation: the document's pages stand as the sheet does already.
     if (choices.colorMode() == QPrinter::GrayScale)
         add("print-color-mode", QStringLiteral("monochrome"));
     if (choices.pageOrder() == QPrinter::LastPageFirst)
