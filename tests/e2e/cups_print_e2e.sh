@@ -46,7 +46,7 @@ echo "$said"
 # The go-between that stops or kills the scheduler just before a chosen request reaches it.
 trigger="$CUPS_DIR/trigger"
 start_proxy() {
-  "$proxy_tool" "$CUPS_DIR/cups.sock" "$CUPSD_PID" "$trigger" >"$CUPS_DIR/proxy.port" &
+  "$proxy_tool" "$CUPS_DIR/cups.sock" "$trigger" >"$CUPS_DIR/proxy.port" &
   PROXY_PID=$!
   on_exit 'kill $PROXY_PID 2>/dev/null'
   for _ in $(seq 1 100); do [ -s "$CUPS_DIR/proxy.port" ] && break; sleep 0.1; done
@@ -57,7 +57,7 @@ start_proxy
 # Prints through the go-between with SIGNAL sent at OPERATION (5 Create-Job, 6 Send-Document);
 # the tool stays on afterwards, so that its cancel can land. Sets SAID, and TOOL_PID.
 print_stalled() {
-  echo "$1 $2" >"$trigger"
+  echo "$1 $2 $CUPSD_PID" >"$trigger"
   rm -f "$CUPS_DIR/said"
   CUPS_SERVER="127.0.0.1:$(cat "$CUPS_DIR/proxy.port")" "$tool" sheetpdf --stay >"$CUPS_DIR/said" &
   TOOL_PID=$!

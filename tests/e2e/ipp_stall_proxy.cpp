@@ -1,12 +1,17 @@
 // A go-between for a private CUPS scheduler that stops (or kills) it at a chosen moment: just
 // before a request of a chosen IPP operation reaches it. It listens on a TCP port of 127.0.0.1
 // (printed on stdout) and forwards each connection to the scheduler's socket. While the file
-// TRIGGER holds "SIGNAL OPERATION" (STOP or KILL, and an operation's number, e.g. "STOP 6" for
-// Send-Document), the next such request makes it send the signal to the scheduler and remove
-// the file, and only then passes the request on, as a scheduler that stops at that moment
-// would leave it: in its socket, unread.
+// TRIGGER holds "SIGNAL OPERATION PID" (STOP or KILL, an operation's number, e.g. 6 for
+// Send-Document, and the scheduler's process id), the next such request makes it send the
+// signal to the scheduler and remove the file, and only then passes the request on, as a
+// scheduler that stops at that moment would leave it: in its socket, unread.
 //
-//   ipp_stall_proxy SCHEDULER_SOCKET SCHEDULER_PID TRIGGER
+// With --full-queue it stands for a print server that takes no connection (a firewall that
+// drops packets): its listen queue is filled by connections it never accepts, so that a
+// further connection waits for ever.
+//
+//   ipp_stall_proxy SCHEDULER_SOCKET TRIGGER
+//   ipp_stall_proxy --full-queue
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -17,7 +22,6 @@
 #include <cctype>
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -32,7 +36,6 @@ struct Link {
 };
 
 const char* gTrigger = nullptr;
-pid_t gScheduler = 0;
 
 int connectTo(const char* path) {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
@@ -51,9 +54,10 @@ void operationSeen(int operation) {
     std::ifstream in(gTrigger);
     std::string signalName;
     int wanted = 0;
-    if (!(in >> signalName >> wanted) || wanted != operation) return;
+    pid_t scheduler = 0;
+    if (!(in >> signalName >> wanted >> scheduler) || wanted != operation) return;
     ::unlink(gTrigger);
-    ::kill(gScheduler, signalName == "KILL" ? SIGKILL : SIGSTOP);
+    ::kill(scheduler, signalName == "KILL" ? SIGKILL : SIGSTOP);
 }
 
 bool isHex(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
@@ -103,14 +107,14 @@ bool pass(int from, int to, Link* scanned) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: ipp_stall_proxy SCHEDULER_SOCKET SCHEDULER_PID TRIGGER\n");
+    const bool fullQueue = argc == 2 && std::strcmp(argv[1], "--full-queue") == 0;
+    if (argc != 3 && !fullQueue) {
+        std::fprintf(stderr,
+                     "usage: ipp_stall_proxy SCHEDULER_SOCKET TRIGGER\n"
+                     "       ipp_stall_proxy --full-queue\n");
         return 2;
     }
     std::signal(SIGPIPE, SIG_IGN);
-    const char* socketPath = argv[1];
-    gScheduler = pid_t(std::atoi(argv[2]));
-    gTrigger = argv[3];
 
     const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
@@ -118,13 +122,24 @@ int main(int argc, char** argv) {
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t size = sizeof address;
     if (::bind(listener, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
-        ::listen(listener, 64) != 0 ||
+        ::listen(listener, fullQueue ? 0 : 64) != 0 ||
         ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
         std::perror("ipp_stall_proxy");
         return 1;
     }
+    if (fullQueue) {
+        for (int i = 0; i < 4; ++i) {
+            const int filler = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            ::connect(filler, reinterpret_cast<sockaddr*>(&address), size);
+        }
+    }
     std::printf("%d\n", ntohs(address.sin_port));
     std::fflush(stdout);
+    if (fullQueue) {
+        for (;;) ::pause();
+    }
+    const char* socketPath = argv[1];
+    gTrigger = argv[2];
 
     std::vector<Link> links;
     for (;;) {

@@ -110,6 +110,8 @@ start_cupsd() {
   for part in filter daemon cgi-bin notifier; do ln -s "/usr/lib/cups/$part" "$d/bin/$part"; done
   cat >"$d/conf/cupsd.conf" <<CONF
 Listen $d/cups.sock
+# Queues and jobs are saved at once, so that a scheduler killed and started again has them.
+DirtyCleanInterval 0
 Browsing No
 WebInterface No
 LogLevel info

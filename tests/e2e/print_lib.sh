@@ -54,7 +54,6 @@ window_at() {
   return 1
 }
 
-
 # Types the counts into the page's boxes: the first box has the focus and its text selected,
 # the Tab key moves on to the next box, whose text is selected in turn.
 type_counts() {
@@ -97,7 +96,12 @@ press_print() {
 # Presses the preview's "打印" and waits for Qt's print dialog; leaves the keyboard with it.
 open_print_dialog() {
   press_print
-  dialog=$(wait_shown '^打印$' 20) || stop "the print dialog \"打印\" did not open"
+  await_print_dialog 20
+}
+
+# Waits up to SECONDS for Qt's print dialog; sets DIALOG and leaves the keyboard with it.
+await_print_dialog() {
+  dialog=$(wait_shown '^打印$' "$1") || stop "the print dialog \"打印\" did not open"
   eval "$(xdotool getwindowgeometry --shell "$dialog")"
   xdo mousemove --sync $((X + 20)) $((Y + HEIGHT / 2))
   xdo windowfocus --sync "$dialog"
@@ -123,8 +127,6 @@ dismiss_message() {
   wait_gone '^信息：$' 10 || stop "the message box did not close"
 }
 
-
-
 # Waits until job COUNT of QUEUE has completed and its document is in DIR; PRINTED is it.
 await_job() {
   local name="$1" dir="$2" count="$3"
@@ -136,19 +138,39 @@ await_job() {
     stop "the queue $name kept no document for job $count: $(ls "$dir")"
 }
 
-# Chooses "Print to File (PDF)", the last entry of the dialog's list, types the file name PATH
-# into its field and prints.
-send_to_file() {
-  open_print_dialog
+# Chooses "Print to File (PDF)", the last entry of the open dialog's list, types the file name
+# PATH into its field and prints.
+choose_file() {
   xdo key alt+n End alt+f ctrl+a
   xdo type --delay 10 "$1"
+  # For a name that exists, Qt offers to complete it in a list, which takes the first Return.
+  # Once the program has answered a request for its X selection, it has handled the keys sent
+  # before, and the list is shown or not.
+  timeout 10 xclip -o -selection primary >/dev/null 2>&1
+  popup_shown && xdo key Return
   xdo key Return
 }
 
+# Whether a pop-up window of the program (a list, a menu) is shown.
+popup_shown() {
+  local w
+  for w in $(xdotool search --onlyvisible --class "^$appname\$" 2>/dev/null); do
+    xwininfo -id "$w" 2>/dev/null | grep -q 'Override Redirect State: yes' && return 0
+  done
+  return 1
+}
+
+# Opens the print dialog and prints to the PDF file PATH.
+send_to_file() {
+  open_print_dialog
+  choose_file "$1"
+}
+
 # Prints the sheet in the preview to the PDF file NAME in the files folder; PRINTED is the file.
+# With "open", the print dialog is open already.
 print_to_file() {
   local file="$work/files/$1"
-  send_to_file "$file"
+  if [ "${2:-}" = open ]; then choose_file "$file"; else send_to_file "$file"; fi
   finish_print_dialog
   for _ in $(seq 1 100); do pdfinfo "$file" >/dev/null 2>&1 && break; sleep 0.1; done
   pdfinfo "$file" >/dev/null 2>&1 || stop "no PDF file $file"

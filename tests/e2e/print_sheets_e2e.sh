@@ -12,8 +12,8 @@
 set -uo pipefail
 app="$1"; grab="$2"; check="$3"; out="$4"
 . "$(dirname "$0")/lib.sh"
-for tool in xdotool pdftotext pdfinfo pdfimages pdftoppm pdffonts; do
-  command -v "$tool" >/dev/null || fail "$tool is needed (packages xdotool, poppler-utils)"
+for tool in xdotool xclip xwininfo pdftotext pdfinfo pdfimages pdftoppm pdffonts; do
+  command -v "$tool" >/dev/null || fail "$tool is needed (packages xdotool, xclip, x11-utils, poppler-utils)"
 done
 start_xvfb
 start_cupsd
