@@ -3,7 +3,6 @@
 #include <cups/cups.h>
 
 #include <QEventLoop>
-#include <QPointer>
 #include <QTimer>
 #include <cerrno>
 #include <chrono>

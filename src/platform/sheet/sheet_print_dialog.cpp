@@ -65,7 +65,7 @@ void chooseAdvanced(QWidget* properties, const QStringList& options) {
         if (!stored.isValid() || !(stored.metaType().flags() & QMetaType::IsPointer)) continue;
         const auto* option = *static_cast<const ppd_option_t* const*>(stored.constData());
         if (!option) continue;
-        // The dialog lists a choice only where it differs from the printer's default.
+        // Qt's dialog keeps an option only where it differs from the printer's default.
         QString wanted = optionValue(options, option->keyword);
         if (wanted.isEmpty()) wanted = QString::fromLatin1(option->defchoice);
         for (int i = 0; i < option->num_choices; ++i) {
@@ -119,6 +119,7 @@ void SheetPrintDialog::checkFileFirst() {
 
 void SheetPrintDialog::accept() {
     if (asking_) return;
+    // Qt's accept asks the server about the chosen printer on this thread, with long timeouts.
     if (offer_.serverAnswers && !printsToFile()) {
         asking_ = true;
         auto* buttons = findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
