@@ -273,10 +273,40 @@ stop_recording() {
   true
 }
 
-# Milliseconds of sound in a recording of record_monitor: the 10 ms stretches in which some
-# sample stands clearly above silence.
+# Milliseconds of sound in a recording of record_monitor, from its byte FROM on (0 when not
+# given): the 10 ms stretches in which some sample stands clearly above silence.
 heard_ms() {
-  od -An -v -t d2 -w2 "$1" | awk '
+  tail -c +$((${2:-0} + 1)) "$1" | od -An -v -t d2 -w2 | awk '
     { v = $1 < 0 ? -$1 : $1; w = int((NR - 1) / 441); if (v > 200) loud[w] = 1 }
     END { n = 0; for (w in loud) n++; print n * 10 }'
+}
+
+# The length of the recording FILE in whole samples, as a byte offset.
+recorded_bytes() {
+  local bytes; bytes=$(stat -c %s "$1")
+  echo $((bytes / 2 * 2))
+}
+
+# hear MS SECONDS COMMAND...: runs COMMAND while the null sink of start_pulse is recorded, and
+# waits up to SECONDS until MS milliseconds of sound have been heard since COMMAND began. The
+# recording first waits for a quarter second of silence, so that no earlier clip counts. Sets
+# ms to what was heard since COMMAND began; returns 1 when it stayed short of MS.
+hear() {
+  local want="$1" seconds="$2" file="$PULSE_DIR/heard.raw" from
+  shift 2
+  record_monitor "$file"
+  for _ in $(seq 1 $((seconds * 10))); do
+    from=$(recorded_bytes "$file")
+    [ "$from" -ge 22050 ] && [ "$(heard_ms "$file" $((from - 22050)))" = 0 ] && break
+    sleep 0.1
+  done
+  from=$(recorded_bytes "$file")
+  "$@"
+  for _ in $(seq 1 $((seconds * 5))); do
+    [ "$(heard_ms "$file" "$from")" -ge "$want" ] && break
+    sleep 0.2
+  done
+  stop_recording
+  ms=$(heard_ms "$file" "$from")
+  [ "$ms" -ge "$want" ]
 }

@@ -13,16 +13,6 @@ start_program "$app"
 eval "$(xdotool getwindowgeometry --shell "$main")"
 MX=$X; MY=$Y
 
-# Records the sink while COMMAND runs and for SECONDS after; sets ms to the milliseconds heard.
-heard_during() {
-  local seconds="$1"; shift
-  record_monitor "$scratch/heard.raw"
-  "$@"
-  sleep "$seconds"
-  stop_recording
-  ms=$(heard_ms "$scratch/heard.raw")
-}
-
 # 星答乐园 (标签23) on the about page, where the program opens: the launcher comes up centred.
 xdotool mousemove --sync $((MX + 17 + 103 + 40)) $((MY + 103 + 25 + 4 + 14)) click 1
 wait_quiz_windows 1
@@ -35,9 +25,9 @@ sleep 0.3
 echo "screenshot: $out/e2e-quiz-launcher.png"
 
 # 高级 (单选框2 at 94, 442 in the launcher's panel) plays the level click.
-heard_during 1.2 xdotool mousemove --sync $((LX + 1 + 94 + 30)) $((LY + 1 + 442 + 12)) click 1
+hear 100 30 xdotool mousemove --sync $((LX + 1 + 94 + 30)) $((LY + 1 + 442 + 12)) click 1 ||
+  fail "the level click was not heard ($ms ms)"
 echo "the level click heard for $ms ms"
-[ "$ms" -ge 100 ] || fail "the level click was not heard ($ms ms)"
 
 # The addition button (217, 49, 184 x 168) opens the quiz window over the launcher.
 xdotool mousemove --sync $((LX + 1 + 217 + 92)) $((LY + 1 + 49 + 84)) click 1
@@ -49,9 +39,8 @@ echo "screenshot: $out/e2e-quiz-window.png"
 
 # The key A answers the question: right or wrong, a sound is heard and the mark grows.
 xdotool windowfocus --sync "$quiz"
-heard_during 1.8 xdotool key a
+hear 800 30 xdotool key a || fail "the answer by key was not heard ($ms ms)"
 echo "the answer by key heard for $ms ms"
-[ "$ms" -ge 800 ] || fail "the answer by key was not heard ($ms ms)"
 "$grab" "$out/e2e-quiz-answered.png" || fail "no screenshot"
 echo "screenshot: $out/e2e-quiz-answered.png"
 
