@@ -14,11 +14,20 @@
 #include "platform/translations.h"
 #include "worksheet/pages.h"
 
-inline std::unique_ptr<app::MainWindow> openMainWindow() {
+// A main window as the program makes it at start-up, before any event has been handled: not
+// shown yet, and its caption line not yet moved by its timer.
+inline std::unique_ptr<app::MainWindow> makeMainWindow() {
     pf::installFonts();
     pf::installTranslations();
     app::InitGlobals();
-    auto w = std::make_unique<app::MainWindow>();
+    // The line's pause counter outlives the windows of a test run; each window's line starts
+    // with it at 0, as in the program, which makes one.
+    app::captionPauseTicks = 0;
+    return std::make_unique<app::MainWindow>();
+}
+
+inline std::unique_ptr<app::MainWindow> openMainWindow() {
+    auto w = makeMainWindow();
     w->show();
     w->activateWindow();
     if (!QTest::qWaitForWindowActive(w.get())) qWarning("main window did not become active");

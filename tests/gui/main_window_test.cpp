@@ -434,8 +434,14 @@ private slots:
     }
 
     void captionLineRhythm() {
+        // A window just made, its timer stopped before any event could run it: the line stands
+        // as start-up left it, however slowly the test runs.
+        w.reset();
+        w = makeMainWindow();
         w->captionTimer()->stop();
         auto* caption = unit<pf::TransparentLabel>(w.get(), "透明标签_滚动条");
+        QCOMPARE(caption->y(), 0);
+        QCOMPARE(caption->text(), u8(app::kCreditLine));
         auto tick = [&](int n) {
             for (int i = 0; i < n; ++i) w->ScrollCaptionTick();
         };
