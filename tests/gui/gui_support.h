@@ -1,9 +1,11 @@
-// Shared set-up of the widget tests: a main window on the offscreen screen, shown and active.
+// Shared set-up of the widget tests: a main window on the offscreen screen, shown and active,
+// and the fixture of the tests that work in one.
 #pragma once
 
 #include <QApplication>
 #include <QTest>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/globals.h"
@@ -11,6 +13,7 @@
 #include "platform/count_box.h"
 #include "platform/fonts.h"
 #include "platform/layout.h"
+#include "platform/test_hooks.h"
 #include "platform/translations.h"
 #include "worksheet/pages.h"
 
@@ -53,3 +56,27 @@ inline void setCounts(app::MainWindow* w, ws::Page page, const QStringList& coun
         ++i;
     }
 }
+
+// What every main-window test starts and ends with: fresh test hooks in which a message box
+// notes its text (its caption must be "信息："), and the main window open; afterwards the
+// window closed, with whatever closes with it, and the hooks cleared.
+struct MainWindowFixture {
+    std::optional<pf::ScopedTestHooks> hooks;
+    std::unique_ptr<app::MainWindow> w;
+    QStringList messages;  // the message boxes' texts, in the order shown
+
+    void init() {
+        hooks.emplace();
+        messages.clear();
+        (*hooks)->messageBox = [this](const pf::MessageBoxCall& c) {
+            QCOMPARE(c.caption, u8("信息："));
+            messages << c.text;
+        };
+        w = openMainWindow();
+    }
+    void cleanup() {
+        w.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        hooks.reset();
+    }
+};

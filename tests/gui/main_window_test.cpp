@@ -35,8 +35,9 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private:
-    std::optional<pf::ScopedTestHooks> hooks;
-    std::unique_ptr<app::MainWindow> w;
+    MainWindowFixture fixture;
+    std::optional<pf::ScopedTestHooks>& hooks = fixture.hooks;
+    std::unique_ptr<app::MainWindow>& w = fixture.w;
     QString title() const {
         return unit<pf::TransparentLabel>(w.get(), "透明标签_题型说明")->text();
     }
@@ -51,14 +52,8 @@ private:
     }
 
 private slots:
-    void init() {
-        hooks.emplace();
-        w = openMainWindow();
-    }
-    void cleanup() {
-        w.reset();
-        hooks.reset();
-    }
+    void init() { fixture.init(); }
+    void cleanup() { fixture.cleanup(); }
 
     void startState() {
         QCOMPARE(w->size(), QSize(373, 404));

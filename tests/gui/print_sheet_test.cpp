@@ -29,9 +29,10 @@ class PrintSheetTest : public QObject {
     Q_OBJECT
 
 private:
-    std::optional<pf::ScopedTestHooks> hooks;
-    std::unique_ptr<app::MainWindow> w;
-    QStringList messages;
+    MainWindowFixture fixture;
+    std::optional<pf::ScopedTestHooks>& hooks = fixture.hooks;
+    std::unique_ptr<app::MainWindow>& w = fixture.w;
+    QStringList& messages = fixture.messages;
 
     void print() { w->menuItem(u8(app::kPrintItem))->trigger(); }
     ws::SheetTable& grid() { return pf::unit<pf::SheetSource>(w.get(), "数据源1")->table(); }
@@ -46,20 +47,10 @@ private:
     }
 
 private slots:
-    void init() {
-        hooks.emplace();
-        (*hooks)->messageBox = [this](const pf::MessageBoxCall& c) {
-            QCOMPARE(c.caption, u8("信息："));
-            messages << c.text;
-        };
-        messages.clear();
-        w = openMainWindow();
-    }
+    void init() { fixture.init(); }
     void cleanup() {
-        w.reset();  // the preview closes with the main window
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!pf::SheetPreview::instance());
-        hooks.reset();
+        fixture.cleanup();
+        QVERIFY(!pf::SheetPreview::instance());  // the preview closes with the main window
     }
 
     void countsThatDoNotAddUpChangeNothing_data() {

@@ -143,10 +143,11 @@ class SaveSheetTest : public QObject {
     Q_OBJECT
 
 private:
-    std::optional<pf::ScopedTestHooks> hooks;
-    std::unique_ptr<app::MainWindow> w;
+    MainWindowFixture fixture;
+    std::optional<pf::ScopedTestHooks>& hooks = fixture.hooks;
+    std::unique_ptr<app::MainWindow>& w = fixture.w;
+    QStringList& messages = fixture.messages;
     QTemporaryDir dir;
-    QStringList messages;
     int dialogsShown = 0;
     std::optional<QString> answer;  // what the scripted dialog chooses
 
@@ -155,15 +156,9 @@ private:
 
 private slots:
     void init() {
-        w = openMainWindow();
-        messages.clear();
+        fixture.init();
         dialogsShown = 0;
         answer.reset();
-        hooks.emplace();
-        (*hooks)->messageBox = [this](const pf::MessageBoxCall& c) {
-            QCOMPARE(c.caption, u8("信息："));
-            messages << c.text;
-        };
         (*hooks)->saveDialog = [this](const pf::SaveFileDialog& d) {
             ++dialogsShown;
             [&] {
@@ -174,10 +169,7 @@ private slots:
             return answer;
         };
     }
-    void cleanup() {
-        w.reset();
-        hooks.reset();
-    }
+    void cleanup() { fixture.cleanup(); }
 
     // With the clock stopped (tick 5000, the generator at its start-up state) the saved file is
     // the golden sheet of its page, byte for byte.
