@@ -8,10 +8,6 @@
 
 namespace {
 
-// The generator's formula, written out again to check the program's one against.
-std::uint32_t step(std::uint32_t x) { return x * 214013u + 2531011u; }
-int output(std::uint32_t x) { return static_cast<int>((x >> 16) & 0x7FFF); }
-
 std::uint32_t monotonicMs() {
     timespec ts{};
     clock_gettime(CLOCK_MONOTONIC, &ts);
@@ -27,13 +23,17 @@ protected:
 
 TEST_F(Random, StartsFromStateOne) {
     EXPECT_EQ(rt::randomState(), 1u);
-    const int expected[] = {41, 18467, 6334, 26500, 19169};
-    std::uint32_t x = 1;
-    for (int e : expected) {
-        x = step(x);
-        EXPECT_EQ(output(x), e);
-        EXPECT_EQ(rt::nextRandom(), e);
-        EXPECT_EQ(rt::randomState(), x);
+    const struct {
+        int output;
+        std::uint32_t state;
+    } expected[] = {{41, 2745024u},
+                    {18467, 3357800067u},
+                    {6334, 415139642u},
+                    {26500, 3884216597u},
+                    {19169, 3403800452u}};
+    for (const auto& e : expected) {
+        EXPECT_EQ(rt::nextRandom(), e.output);
+        EXPECT_EQ(rt::randomState(), e.state);
     }
 }
 
@@ -65,7 +65,7 @@ TEST_F(Random, RangeBounds) {
         SCOPED_TRACE(testing::Message() << "R(" << c.lo << ", " << c.hi << ")");
         rt::setRandomState(1);
         EXPECT_EQ(rt::R(c.lo, c.hi), c.value);
-        EXPECT_EQ(rt::randomState(), c.draws ? step(1) : 1u);
+        EXPECT_EQ(rt::randomState(), c.draws ? 2745024u : 1u);  // one step on from 1
     }
 }
 
@@ -76,14 +76,12 @@ TEST_F(Random, FixedStateGivesFixedSequence) {
 
     const std::uint32_t start = 20240601u;
     rt::setRandomState(start);
-    std::vector<int> a, expected;
-    std::uint32_t x = start;
-    for (int i = 0; i < 50; ++i) {
-        a.push_back(rt::R(1, 100));
-        x = step(x);
-        expected.push_back(1 + output(x) % 100);
-    }
-    EXPECT_EQ(a, expected);
+    std::vector<int> a;
+    for (int i = 0; i < 50; ++i) a.push_back(rt::R(1, 100));
+    EXPECT_EQ(a,
+              (std::vector<int>{69, 56, 25, 49, 81, 81, 15, 59, 95, 93, 55, 47, 1,  57, 83, 10, 86,
+                                49, 55, 76, 50, 76, 26, 1,  2,  56, 59, 54, 43, 90, 40, 33, 41, 53,
+                                40, 97, 69, 88, 90, 14, 78, 20, 4,  33, 2,  94, 65, 62, 52, 49}));
     rt::setRandomState(start);
     std::vector<int> b;
     for (int i = 0; i < 50; ++i) b.push_back(rt::R(1, 100));
@@ -111,7 +109,8 @@ TEST_F(Random, SeedWrapsAt32Bits) {
 TEST_F(Random, SeededStateGivesFixedDraws) {
     rt::setTickSource([] { return 1000u; });
     rt::SeedRandom();
-    EXPECT_EQ(rt::nextRandom(), output(step(1000)));
+    EXPECT_EQ(rt::nextRandom(), 3304);
+    EXPECT_EQ(rt::randomState(), 216544011u);
 }
 
 // The system clock is back after setTickSource(nullptr) and after resetRandom().
