@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QApplication>
+#include <QMenu>
+#include <QPointer>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -145,6 +147,46 @@ struct QuizFixture {
     }
 };
 
+// The ways to close the launcher and the quiz window.
+enum class CloseWay { EscKey, CloseButton, HiddenMenu };
+
+// The rows of a test of the ways to close, with the clips each way plays.
+inline void addCloseWays() {
+    QTest::addColumn<CloseWay>("way");
+    QTest::addColumn<QStringList>("played");
+    QTest::newRow("Esc") << CloseWay::EscKey << QStringList();
+    QTest::newRow("close button") << CloseWay::CloseButton << QStringList{u8("CloseSound")};
+    QTest::newRow("hidden menu") << CloseWay::HiddenMenu << QStringList();
+}
+
+// Closes `window` the way given (`closeButton` names its close button) and checks that it plays
+// `played` and nothing else, that `open` (the window of its kind now open) is empty at once,
+// that the window leaves the screen at once and that it is destroyed after the handler.
+inline void closeAndCheck(quiz::PlainWindow* window, CloseWay way, const char* closeButton,
+                          SoundLog& sounds, const QStringList& played,
+                          const std::function<QWidget*()>& open) {
+    sounds.entries.clear();
+    QPointer<QWidget> closing = window;
+    switch (way) {
+        case CloseWay::EscKey: {
+            QWidget* focus = window->focusWidget() ? window->focusWidget() : window;
+            QTest::sendKeyEvent(QTest::Click, focus, Qt::Key_Escape, QString(), Qt::NoModifier);
+            break;
+        }
+        case CloseWay::CloseButton:
+            clickUnit(window, closeButton);
+            break;
+        case CloseWay::HiddenMenu:
+            window->hiddenMenu()->actions().front()->trigger();
+            break;
+    }
+    QVERIFY(!open());
+    QVERIFY(!closing->isVisible());
+    QCOMPARE(sounds.names(), played);
+    flushDeletes();
+    QVERIFY(!closing);
+}
+
 // Runs `inside` in the nested loop of a modal open that `open` starts, then closes the
 // window `toClose` names; whatever stays open is closed after a few seconds, so a test cannot
 // hang. False when that guard had to act. `inside` waits for the nested loop itself: a window
@@ -208,3 +250,5 @@ inline int inkPixels(QWidget* unit, QColor ink) {
 }
 
 }  // namespace quizgui
+
+Q_DECLARE_METATYPE(quizgui::CloseWay)

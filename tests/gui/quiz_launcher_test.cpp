@@ -307,30 +307,16 @@ private slots:
         QCOMPARE(raised.back(), static_cast<QObject*>(quizSeen));
     }
 
-    void closingTheLauncher_data() {
-        QTest::addColumn<QString>("how");
-        QTest::addColumn<QStringList>("played");
-        QTest::newRow("esc") << u8("esc") << QStringList();
-        QTest::newRow("close button") << u8("button") << QStringList{"CloseSound"};
-        QTest::newRow("hidden menu") << u8("menu") << QStringList();
-    }
+    void closingTheLauncher_data() { addCloseWays(); }
     void closingTheLauncher() {
-        QFETCH(QString, how);
+        QFETCH(CloseWay, way);
         QFETCH(QStringList, played);
         auto* l = openLauncher();
         clickUnit(l, "除按钮");
-        sounds.entries.clear();
-        QPointer<QWidget> closing = l;
-        if (how == u8("esc")) press(l, Qt::Key_Escape);
-        if (how == u8("button")) clickUnit(l, "图形按钮5");
-        if (how == u8("menu")) l->hiddenMenu()->actions().front()->trigger();
-        QVERIFY(!quiz::quizLauncher());
-        QVERIFY(!closing->isVisible());
-        QCOMPARE(sounds.names(), played);
+        closeAndCheck(l, way, "图形按钮5", sounds, played, [] { return quiz::quizLauncher(); });
+        if (QTest::currentTestFailed()) return;
         QVERIFY(quiz::quizWindow());  // the division quiz stays open
         QVERIFY(quiz::quizWindow()->isVisible());
-        flushDeletes();
-        QVERIFY(!closing);
     }
 
     void aMinimisedLauncherIsRestoredWithItsLevel() {

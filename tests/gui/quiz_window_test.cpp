@@ -539,29 +539,15 @@ private slots:
         QCOMPARE(watch.paintedPoints(), expected);
     }
 
-    void closingTheQuizWindow_data() {
-        QTest::addColumn<QString>("how");
-        QTest::addColumn<QStringList>("sounds");
-        QTest::newRow("esc") << u8("esc") << QStringList();
-        QTest::newRow("close button") << u8("button") << QStringList{"CloseSound"};
-        QTest::newRow("hidden menu") << u8("menu") << QStringList();
-    }
+    void closingTheQuizWindow_data() { addCloseWays(); }
     void closingTheQuizWindow() {
-        QFETCH(QString, how);
-        QFETCH(QStringList, sounds);
+        QFETCH(CloseWay, way);
+        QFETCH(QStringList, played);
         auto* w = openQuiz(1, true, 5000);
         QTest::mouseClick(unitOf(w, "B"), Qt::LeftButton);
         clickUnit(w, "下一题按钮");
-        this->sounds.entries.clear();
-        QPointer<QWidget> closing = w;
-        if (how == u8("esc")) press(w, Qt::Key_Escape);
-        if (how == u8("button")) clickUnit(w, "关闭按钮");
-        if (how == u8("menu")) w->hiddenMenu()->actions().front()->trigger();
-        QVERIFY(!quiz::quizWindow());
-        QVERIFY(!closing->isVisible());
-        QCOMPARE(this->sounds.names(), sounds);
-        flushDeletes();
-        QVERIFY(!closing);
+        closeAndCheck(w, way, "关闭按钮", sounds, played, [] { return quiz::quizWindow(); });
+        if (QTest::currentTestFailed()) return;
 
         // A quiz started afterwards starts from the beginning.
         auto* again = openQuiz(1, true, 5000);
