@@ -64,10 +64,10 @@ private slots:
         QVERIFY(launcherLeft);
     }
 
-    // The launcher from 标签23 holds the main window: the desktop's close request leaves it
+    // The launcher from 标签23 disables the main window: the desktop's close request leaves it
     // open, and once the launcher has closed the main window's close button ends the program.
-    void aHeldMainWindowRefusesTheDesktopsClose() {
-        bool openWhileHeld = false, openAfterwards = false;
+    void aDisabledMainWindowRefusesTheDesktopsClose() {
+        bool openWhileDisabled = false, openAfterwards = false;
         runAndCheck([&](app::MainWindow* w) {
             QVERIFY(quizgui::runInsideModal(
                 [w] {
@@ -77,7 +77,7 @@ private slots:
                 [&, w] {
                     sendDesktopClose(w);
                     quizgui::flushDeletes();
-                    openWhileHeld = w->isVisible();
+                    openWhileDisabled = w->isVisible();
                 },
                 [] { return quiz::quizLauncher(); }));
             QTimer::singleShot(200, w, [&, w] {
@@ -85,7 +85,7 @@ private slots:
                 w->ExitProgram();
             });
         });
-        QVERIFY(openWhileHeld);
+        QVERIFY(openWhileDisabled);
         QVERIFY(openAfterwards);
     }
 };

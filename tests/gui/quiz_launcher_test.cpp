@@ -242,7 +242,7 @@ private slots:
         QVERIFY(!launcherDuringQuiz);
         QVERIFY(!mainDuringQuiz);
         QVERIFY(launcherAfterQuiz);
-        QVERIFY(!mainAfterQuiz);  // the launcher itself still holds it
+        QVERIFY(!mainAfterQuiz);  // the launcher itself still disables it
         QVERIFY(pf::windowEnabled(mainWindow.get()));
     }
 

@@ -2,12 +2,12 @@
 # The program's windows as a desktop uses them, on Xvfb under the window manager openbox (the
 # last argument "openbox") or under none ("none": the checks that need one are left out):
 # - the launcher and the quiz window have an empty X title (no taskbar text);
-# - while an addition quiz holds the main window and the launcher, a click on the main window,
+# - while an addition quiz disables the main window and the launcher, a click on the main window,
 #   a direct focus change to it and, under the window manager, its activation from outside
 #   (_NET_ACTIVE_WINDOW as a taskbar sends it) and Alt+Tab each leave the quiz window the
 #   active one, above the main window, and Esc then closes the quiz window;
 # - the desktop's close request (WM_DELETE_WINDOW) to the main window while the launcher from
-#   星答乐园 holds it leaves it open;
+#   星答乐园 disables it leaves it open;
 # - with the launcher opened from the page menu, the close request closes the main window, and
 #   Esc in the launcher, the last window, then ends the program with code 0.
 set -uo pipefail
@@ -59,7 +59,7 @@ wait_in_front() {
   return 1
 }
 
-# What each way of reaching the held main window does.
+# What each way of reaching the disabled main window does.
 reach_main() {
   case "$1" in
     click) xdotool mousemove --sync $((MX + 186)) $((MY + 200)) click 1 ;;
@@ -69,7 +69,7 @@ reach_main() {
   esac
 }
 
-# 星答乐园 (标签23) on the about page opens the launcher modally: it holds the main window.
+# 星答乐园 (标签23) on the about page opens the launcher modally: it disables the main window.
 xdotool mousemove --sync $((MX + 17 + 103 + 40)) $((MY + 103 + 25 + 4 + 14)) click 1
 wait_quiz_windows 1
 launcher=$(quiz_windows | tail -n 1)
@@ -80,8 +80,8 @@ LX=$X; LY=$Y
 if [ "$wm" = openbox ]; then
   wmctrl -i -c "$main"
   sleep 0.7
-  alive && viewable "$main" || fail "a close request closed the held main window"
-  echo "the held main window refused the close request"
+  alive && viewable "$main" || fail "a close request closed the disabled main window"
+  echo "the disabled main window refused the close request"
 fi
 
 ways="click focus"
@@ -99,14 +99,14 @@ for way in $ways; do
   reach_main "$way"
   sleep 0.7
   if ! wait_in_front "$quiz"; then
-    "$grab" "$out/e2e-held-$way-failed.png"
-    fail "after '$way' on the held main window, the focus is on $(xdotool getwindowfocus)," \
+    "$grab" "$out/e2e-disabled-$way-failed.png"
+    fail "after '$way' on the disabled main window, the focus is on $(xdotool getwindowfocus)," \
          "not on the quiz window $quiz"
   fi
   # The key reaches the quiz window: Esc closes it.
   xdotool key Escape
   wait_quiz_windows 1
-  echo "'$way' on the held main window left the quiz window in front"
+  echo "'$way' on the disabled main window left the quiz window in front"
 done
 
 # Esc in the launcher closes it; the main window takes clicks again.
@@ -115,7 +115,7 @@ xdotool key Escape
 wait_quiz_windows 0
 
 if [ "$wm" = openbox ]; then
-  # The page menu's 星答乐园(&B) opens the launcher without holding the main window.
+  # The page menu's 星答乐园(&B) opens the launcher without disabling the main window.
   xdotool mousemove --sync $((MX + 17 + 37)) $((MY + 42 + 11)) click 1
   sleep 0.5
   xdotool key b
@@ -136,4 +136,4 @@ else
   wait_program_end 5 || fail "the close button did not end the program"
 fi
 [ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE"
-echo "the held windows behaved as expected"
+echo "the disabled windows behaved as expected"
