@@ -180,6 +180,35 @@ protected:
     }
 };
 
+// True while a window manager runs on the window's screen: its root names a window that names
+// itself in the same property (a manager that has ended leaves a stale name behind).
+bool windowManagerRuns(xcb_connection_t* connection, xcb_window_t window) {
+    // Errors come back here, not to Qt's log: a stale name is a window that is gone.
+    xcb_generic_error_t* error = nullptr;
+    xcb_get_geometry_reply_t* geometry =
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), &error);
+    std::free(error);
+    if (!geometry) return false;
+    const xcb_window_t root = geometry->root;
+    std::free(geometry);
+    static const xcb_atom_t check = internAtom(connection, "_NET_SUPPORTING_WM_CHECK");
+    if (check == XCB_ATOM_NONE) return false;
+    const auto named = [&](xcb_window_t on) -> xcb_window_t {
+        xcb_generic_error_t* failed = nullptr;
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, on, check, XCB_ATOM_WINDOW, 0, 1), &failed);
+        std::free(failed);
+        xcb_window_t found = XCB_WINDOW_NONE;
+        if (reply && reply->type == XCB_ATOM_WINDOW && reply->format == 32 &&
+            xcb_get_property_value_length(reply) == int(sizeof(xcb_window_t)))
+            found = *static_cast<const xcb_window_t*>(xcb_get_property_value(reply));
+        std::free(reply);
+        return found;
+    };
+    const xcb_window_t manager = named(root);
+    return manager != XCB_WINDOW_NONE && named(manager) == manager;
+}
+
 }  // namespace
 
 void activateNow(QWidget* window) {
@@ -187,6 +216,8 @@ void activateNow(QWidget* window) {
     xcb_connection_t* connection = xcbConnection();
     const WId id = window->internalWinId();
     if (!connection || !id || !window->isVisible() || window->isMinimized()) return;
+    // A window manager hands out the focus by its own rules; Qt has asked it to.
+    if (windowManagerRuns(connection, static_cast<xcb_window_t>(id))) return;
     // A window that is not mapped yet cannot take the focus; that error is of no interest.
     const xcb_void_cookie_t cookie = xcb_set_input_focus_checked(
         connection, XCB_INPUT_FOCUS_PARENT, static_cast<xcb_window_t>(id), XCB_CURRENT_TIME);

@@ -31,9 +31,10 @@ bool captionDragActive();
 
 void minimise(QWidget* window);
 
-// Makes the window the active one. Where no window manager hands out the focus, Qt asks the X
-// server with the time of the program's last input, and the server refuses when another
-// program moved the focus since: the focus is then set at the server's present time.
+// Makes the window the active one. Where a window manager runs, it is asked to, and its rules
+// decide. Where none runs, Qt asks the X server with the time of the program's last input, and
+// the server refuses when another program moved the focus since: the focus is then set at the
+// server's present time.
 void activateNow(QWidget* window);
 
 // Gives a borderless window the system menu (the window manager's menu of the window).
