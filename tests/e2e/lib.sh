@@ -2,6 +2,18 @@
 # and PulseAudio server, each ended when the script ends.
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# wait_until SECONDS COMMAND...: runs COMMAND every tenth of a second until it succeeds; returns
+# 1 when SECONDS have passed first. The deadlines are generous, for a busy machine: a wait
+# that is met ends at once.
+wait_until() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
+}
+
 # Runs a command when the script ends, after those registered before it.
 on_exit() {
   local command="$1" previous
@@ -20,61 +32,63 @@ start_xvfb() {
   # connecting meanwhile (while a wait loop's xdotool comes and goes) is turned away.
   Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
   XVFB_PID=$!
-  local n; read -r -t 20 n <"$fifo" || fail "Xvfb did not start"
+  local n; read -r -t 30 n <"$fifo" || fail "Xvfb did not start"
   rm -f "$fifo"
   export DISPLAY=":$n"
   export QT_QPA_PLATFORM=xcb
   on_exit 'kill $XVFB_PID 2>/dev/null; [ -n "${APP_PID:-}" ] && kill $APP_PID 2>/dev/null; true'
 }
 
+program_ended() { ! kill -0 "$APP_PID" 2>/dev/null; }
+
 # Waits up to SECONDS for the program started as APP_PID to end. Returns 1 while it still
 # runs; otherwise sets EXIT_CODE to its exit code.
 wait_program_end() {
-  for _ in $(seq 1 $(($1 * 10))); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$APP_PID" 2>/dev/null && return 1
+  wait_until "$1" program_ended || return 1
   wait "$APP_PID"
   EXIT_CODE=$?
   APP_PID=
 }
 
-# Waits for a window with that name; prints its id.
+# Sets id to a shown window whose name matches the pattern; false when there is none.
+shown_window() {
+  id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+  [ -n "$id" ]
+}
+
+# Waits up to 30 seconds for a shown window whose name matches the pattern; prints its id.
 wait_window() {
   local id
-  for _ in $(seq 1 100); do
-    id=$(xdotool search --name "$1" 2>/dev/null | head -n 1) && [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
+  wait_until 30 shown_window "$1" && echo "$id"
 }
 
 # Starts the program PROGRAM with a new temporary folder ($scratch, removed when the script
 # ends) as its home, and waits until its main window is on the screen: sets APP_PID, and main
-# to the main window's id.
+# to the main window's id. Input sent from then on reaches the program, in order.
 start_program() {
   scratch=$(mktemp -d)
   on_exit "rm -rf '$scratch'"
   HOME="$scratch" XDG_RUNTIME_DIR="$scratch" "$1" &
   APP_PID=$!
   main=$(wait_window "练卷宝") || fail "the main window did not appear"
-  sleep 0.5
 }
 
 # The visible windows of the program APP_PID of the quiz's size (656 x 492: the launcher and
 # the quiz window), newest last.
 quiz_windows() {
-  local id
+  local id geometry
   for id in $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null); do
-    eval "$(xdotool getwindowgeometry --shell "$id")"
-    [ "$WIDTH" = 656 ] && [ "$HEIGHT" = 492 ] && echo "$id"
+    # A window that went in the meantime has no geometry.
+    geometry=$(xdotool getwindowgeometry --shell "$id" 2>/dev/null) || continue
+    grep -qx 'WIDTH=656' <<<"$geometry" && grep -qx 'HEIGHT=492' <<<"$geometry" && echo "$id"
   done
 }
-# Waits until N windows of the quiz's size are on the screen; else a screenshot of the screen
-# is taken with the grab tool $grab into the folder $out, and the script fails.
+quiz_windows_are() { [ "$(quiz_windows | wc -l)" -eq "$1" ]; }
+# Waits up to 30 seconds until N windows of the quiz's size are on the screen; else a
+# screenshot of the screen is taken with the grab tool $grab into the folder $out, and the
+# script fails.
 wait_quiz_windows() {
-  for _ in $(seq 1 100); do
-    [ "$(quiz_windows | wc -l)" -eq "$1" ] && return 0
-    sleep 0.1
-  done
+  wait_until 30 quiz_windows_are "$1" && return 0
   "$grab" "$out/e2e-quiz-failed.png"
   fail "waited for $1 quiz windows, saw $(quiz_windows | wc -l)"
 }
@@ -89,13 +103,12 @@ start_wm() {
       openbox --sm-disable >"$WM_DIR/openbox.log" 2>&1 &
   WM_PID=$!
   on_exit "kill $WM_PID 2>/dev/null; wait $WM_PID 2>/dev/null; rm -rf '$WM_DIR'"
-  for _ in $(seq 1 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-    kill -0 "$WM_PID" 2>/dev/null || { cat "$WM_DIR/openbox.log" >&2; fail "openbox ended"; }
-    sleep 0.1
-  done
-  fail "openbox did not start"
+  wait_until 30 wm_up_or_ended
+  kill -0 "$WM_PID" 2>/dev/null || { cat "$WM_DIR/openbox.log" >&2; fail "openbox ended"; }
+  wm_up || fail "openbox did not start"
 }
+wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wm_up_or_ended() { wm_up || ! kill -0 "$WM_PID" 2>/dev/null; }
 
 # A private CUPS scheduler with a PDF queue, for printing tests: its own ServerRoot, ServerBin,
 # spool and socket under a temporary folder, ended by its PID when the script ends. Clients
@@ -165,11 +178,8 @@ run_cupsd() {
   local d="$CUPS_DIR"
   cupsd -f -c "$d/conf/cupsd.conf" -s "$d/conf/cups-files.conf" >>"$d/log/cupsd.out" 2>&1 &
   CUPSD_PID=$!
-  for _ in $(seq 1 100); do
-    lpstat -r 2>/dev/null | grep -q "is running" && return 0
-    kill -0 "$CUPSD_PID" 2>/dev/null || break
-    sleep 0.1
-  done
+  wait_until 30 cupsd_up_or_ended
+  cupsd_up && return 0
   fail "the private CUPS scheduler did not start as user $(id -un):
 $(tail -n 5 "$d/log/cupsd.out" "$d/log/error_log" 2>/dev/null)"
 }
@@ -180,6 +190,8 @@ restart_cupsd() {
   rm -f "$CUPS_DIR/cups.sock"
   run_cupsd
 }
+cupsd_up() { lpstat -r 2>/dev/null | grep -q "is running"; }
+cupsd_up_or_ended() { cupsd_up || ! kill -0 "$CUPSD_PID" 2>/dev/null; }
 
 stop_cupsd() {
   [ -n "${CUPSD_PID:-}" ] || return 0
@@ -198,14 +210,11 @@ add_pdf_queue() {
   lpstat -p "$1" >/dev/null 2>&1 || fail "the queue $1 does not answer"
 }
 
-# Waits until the queue NAME has no pending job and COUNT jobs have completed.
-wait_jobs_completed() {
-  for _ in $(seq 1 200); do
-    [ -z "$(lpstat -o "$1" 2>/dev/null)" ] &&
-      [ "$(lpstat -W completed -o "$1" 2>/dev/null | wc -l)" -ge "$2" ] && return 0
-    sleep 0.1
-  done
-  return 1
+# Waits up to a minute until the queue NAME has no pending job and COUNT jobs have completed.
+wait_jobs_completed() { wait_until 60 jobs_completed "$@"; }
+jobs_completed() {
+  [ -z "$(lpstat -o "$1" 2>/dev/null)" ] &&
+    [ "$(lpstat -W completed -o "$1" 2>/dev/null | wc -l)" -ge "$2" ]
 }
 
 # A private PulseAudio server with one null sink ("null", its monitor "null.monitor"). Its
@@ -231,14 +240,14 @@ start_pulse() {
       -L module-null-sink -L "module-native-protocol-unix auth-anonymous=1" \
       >>"$PULSE_DIR/server.log" 2>&1 &
   PULSE_PID=$!
-  for _ in $(seq 1 100); do
-    pactl info >/dev/null 2>&1 && return 0
-    kill -0 "$PULSE_PID" 2>/dev/null || { cat "$PULSE_DIR/server.log" >&2; fail "PulseAudio ended"; }
-    sleep 0.1
-  done
+  wait_until 30 pulse_up_or_ended
+  kill -0 "$PULSE_PID" 2>/dev/null || { cat "$PULSE_DIR/server.log" >&2; fail "PulseAudio ended"; }
+  pulse_up && return 0
   cat "$PULSE_DIR/server.log" >&2
   fail "PulseAudio did not answer"
 }
+pulse_up() { pactl info >/dev/null 2>&1; }
+pulse_up_or_ended() { pulse_up || ! kill -0 "$PULSE_PID" 2>/dev/null; }
 
 # Ends the server that start_pulse started, and waits until it has gone.
 stop_pulse() {
@@ -250,15 +259,13 @@ stop_pulse() {
 
 # Records what the null sink plays into FILE: raw 16-bit mono at 44100 Hz.
 record_monitor() {
-  parec -d null.monitor --raw --format=s16le --channels=1 --rate=44100 --latency-msec=20 >"$1" &
+  parec -d null.monitor --raw --format=s16le --channels=1 --rate=44100 --latency-msec=20 \
+      >"$1" 2>"$1.log" &
   RECORD_PID=$!
   on_exit "kill $RECORD_PID 2>/dev/null"
   # The recording stream is up once the server lists it.
-  for _ in $(seq 1 100); do
-    [ -n "$(pactl list short source-outputs 2>/dev/null)" ] && break
-    sleep 0.05
-  done
-  [ -n "$(pactl list short source-outputs 2>/dev/null)" ] || fail "the recording did not start"
+  wait_until 30 recording_listed_or_ended
+  recording_listed || fail "the recording did not start: $(cat "$1.log")"
   # The null sink renders ahead in blocks of up to 2 s while nothing asks for less, and the
   # recording's short latency holds only from its next block on: until then a new stream is
   # heard that late, as a sound card never plays it. A moment of silence played to its end
@@ -266,6 +273,8 @@ record_monitor() {
   head -c 4410 /dev/zero | pacat --raw --format=s16le --rate=44100 --channels=1 ||
     fail "the null sink did not play"
 }
+recording_listed() { [ -n "$(pactl list short source-outputs 2>/dev/null)" ]; }
+recording_listed_or_ended() { recording_listed || ! kill -0 "$RECORD_PID" 2>/dev/null; }
 
 stop_recording() {
   kill "$RECORD_PID" 2>/dev/null
@@ -281,6 +290,14 @@ heard_ms() {
     END { n = 0; for (w in loud) n++; print n * 10 }'
 }
 
+# True when the last quarter second of the recording FILE is silent.
+quiet_for_a_moment() {
+  local end; end=$(recorded_bytes "$1")
+  [ "$end" -ge 22050 ] && [ "$(heard_ms "$1" $((end - 22050)))" = 0 ]
+}
+# True when the recording FILE holds MS milliseconds of sound from its byte FROM on.
+heard_since() { [ "$(heard_ms "$1" "$2")" -ge "$3" ]; }
+
 # The length of the recording FILE in whole samples, as a byte offset.
 recorded_bytes() {
   local bytes; bytes=$(stat -c %s "$1")
@@ -295,17 +312,10 @@ hear() {
   local want="$1" seconds="$2" file="$PULSE_DIR/heard.raw" from
   shift 2
   record_monitor "$file"
-  for _ in $(seq 1 $((seconds * 10))); do
-    from=$(recorded_bytes "$file")
-    [ "$from" -ge 22050 ] && [ "$(heard_ms "$file" $((from - 22050)))" = 0 ] && break
-    sleep 0.1
-  done
+  wait_until "$seconds" quiet_for_a_moment "$file"
   from=$(recorded_bytes "$file")
   "$@"
-  for _ in $(seq 1 $((seconds * 5))); do
-    [ "$(heard_ms "$file" "$from")" -ge "$want" ] && break
-    sleep 0.2
-  done
+  wait_until "$seconds" heard_since "$file" "$from" "$want"
   stop_recording
   ms=$(heard_ms "$file" "$from")
   [ "$ms" -ge "$want" ]

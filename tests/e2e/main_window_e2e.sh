@@ -9,7 +9,6 @@ start_xvfb
 "$app" &
 APP_PID=$!
 win=$(wait_window "练卷宝") || fail "the main window did not appear"
-sleep 0.5
 geometry=$(xdotool getwindowgeometry --shell "$win")
 eval "$geometry"
 WX=$X; WY=$Y
@@ -31,11 +30,11 @@ echo "screenshot: $out/e2e-main-window.png"
 
 # The first tab, 加减, shows the count rows of the addition and subtraction sheet.
 xdotool mousemove --sync $((WX + 40)) $((WY + 113)) click 1
-sleep 0.3
+sleep 0.3  # for the picture
 "$grab" "$out/e2e-page-addsub.png" || fail "no screenshot"
 echo "screenshot: $out/e2e-page-addsub.png"
 
 # The close button at (305, 2, 21, 21).
 xdotool mousemove --sync $((WX + 315)) $((WY + 12)) click 1
-wait_program_end 5 || fail "the close button did not end the program"
+wait_program_end 30 || fail "the close button did not end the program"
 [ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE"

@@ -10,10 +10,11 @@ start_xvfb
 "$tool" --preview &
 APP_PID=$!
 win=$(wait_window "打印预览") || fail "the preview window did not appear"
-sleep 0.5
-eval "$(xdotool getwindowgeometry --shell "$win")"
+fills_screen() {
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  [ "$WIDTH" = 1280 ] && [ "$HEIGHT" = 1024 ] && [ "$X" = 0 ] && [ "$Y" = 0 ]
+}
+wait_until 30 fills_screen || fail "the preview does not fill the screen: $WIDTH x $HEIGHT at $X,$Y"
 echo "preview $WIDTH x $HEIGHT at $X,$Y"
-[ "$WIDTH" = 1280 ] && [ "$HEIGHT" = 1024 ] && [ "$X" = 0 ] && [ "$Y" = 0 ] ||
-  fail "the preview does not fill the screen"
 "$grab" "$out/e2e-print-preview.png" || fail "no screenshot"
 echo "screenshot: $out/e2e-print-preview.png"

@@ -20,7 +20,7 @@ launcher=$(quiz_windows | tail -n 1)
 eval "$(xdotool getwindowgeometry --shell "$launcher")"
 LX=$X; LY=$Y
 [ "$LX" = $(((1280 - 656) / 2)) ] && [ "$LY" = $(((1024 - 492) / 2)) ] || fail "the launcher is not centred: $LX,$LY"
-sleep 0.3
+sleep 0.3  # for the picture
 "$grab" "$out/e2e-quiz-launcher.png" || fail "no screenshot"
 echo "screenshot: $out/e2e-quiz-launcher.png"
 
@@ -33,7 +33,7 @@ echo "the level click heard for $ms ms"
 xdotool mousemove --sync $((LX + 1 + 217 + 92)) $((LY + 1 + 49 + 84)) click 1
 wait_quiz_windows 2
 quiz=$(quiz_windows | tail -n 1)
-sleep 1  # the question slides in
+sleep 1  # for the picture: the question slides in
 "$grab" "$out/e2e-quiz-window.png" || fail "no screenshot"
 echo "screenshot: $out/e2e-quiz-window.png"
 
@@ -49,13 +49,12 @@ echo "screenshot: $out/e2e-quiz-answered.png"
 xdotool key Escape
 wait_quiz_windows 1
 launcher=$(quiz_windows | tail -n 1)
-sleep 0.5
 xdotool windowfocus --sync "$launcher"
 xdotool key Escape
 wait_quiz_windows 0
 
 # The main window takes clicks again: its close button ends the program with code 0.
 xdotool mousemove --sync $((MX + 315)) $((MY + 12)) click 1
-wait_program_end 5 || fail "the close button did not end the program"
+wait_program_end 30 || fail "the close button did not end the program"
 [ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE"
 echo "the quiz played as expected"
