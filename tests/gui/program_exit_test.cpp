@@ -18,7 +18,7 @@ private:
         const int before = app::freeGlobalsRuns();
         QTimer::singleShot(0, w.get(), [&] { leave(w.get()); });
         // A loop that does not end fails the test with code 1 instead of hanging.
-        QTimer::singleShot(10000, w.get(), [] { pf::exitProgram(1); });
+        QTimer::singleShot(30000, w.get(), [] { pf::exitProgram(1); });
         QCOMPARE(pf::runMessageLoop(), 0);
         QCOMPARE(app::freeGlobalsRuns(), before + 1);
         pf::runCleanupOnce();  // a second exit path must not free them again

@@ -188,7 +188,7 @@ inline void closeAndCheck(quiz::PlainWindow* window, CloseWay way, const char* c
 }
 
 // Runs `inside` in the nested loop of a modal open that `open` starts, then closes the
-// window `toClose` names; whatever stays open is closed after a few seconds, so a test cannot
+// window `toClose` names; whatever stays open is closed after 30 seconds, so a test cannot
 // hang. False when that guard had to act. `inside` waits for the nested loop itself: a window
 // that is still being created may let a timer run while it waits to be on the screen.
 inline bool runInsideModal(const std::function<void()>& open, const std::function<void()>& inside,
@@ -211,7 +211,7 @@ inline bool runInsideModal(const std::function<void()>& open, const std::functio
         pf::closeWindow(quiz::quizWindow());
         pf::closeWindow(quiz::quizLauncher());
     });
-    guard.start(20000);
+    guard.start(30000);
     open();
     return !hung;
 }

@@ -35,8 +35,9 @@ protected:
     }
 };
 
+// Waits for the window to become active, with a deadline a busy machine meets.
 bool becomesActive(QWidget* w) {
-    return QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }, 2000);
+    return QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }, 20000);
 }
 
 }  // namespace

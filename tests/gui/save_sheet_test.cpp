@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -65,9 +66,9 @@ private:
 };
 
 // Answers the dialogs a command shows, one step after another, while the command runs: each step
-// waits for a dialog of its kind on top and acts on it. A step that waits longer than three
-// seconds, or a dialog still open after the last step, is cancelled, so the test cannot hang on
-// it, and the script records that it got stuck.
+// waits for a dialog of its kind on top and acts on it. A step that waits longer than 20
+// seconds (a deadline a busy machine meets), or a dialog still open after the last step, is
+// cancelled, so the test cannot hang on it, and the script records that it got stuck.
 class DialogScript : public QObject {
 public:
     void onFileDialog(std::function<void(QFileDialog*)> act) {
@@ -121,11 +122,12 @@ private:
         if (!top) return;
         if (next_ < steps_.size() && steps_[next_](top)) {
             ++next_;
-            waited_ = 0;
+            waiting_.invalidate();
             settle_ = 2;
             return;
         }
-        if (++waited_ > 150) {
+        if (!waiting_.isValid()) waiting_.start();
+        if (waiting_.hasExpired(20000)) {
             stuck = true;
             if (auto* d = qobject_cast<QDialog*>(top)) d->reject();
         }
@@ -133,7 +135,7 @@ private:
 
     std::vector<std::function<bool(QWidget*)>> steps_;
     std::size_t next_ = 0;
-    int waited_ = 0;
+    QElapsedTimer waiting_;  // since a dialog on top was not the next step's
     int settle_ = 0;
 };
 

@@ -16,6 +16,11 @@
 
 namespace {
 
+// How long a test waits for a window to become active, and a modal window may stay open before
+// it is closed so that the test cannot hang: deadlines a busy machine meets.
+constexpr int kActivationWaitMs = 20000;
+constexpr int kHangGuardMs = 30000;
+
 // A window with one button, counting its clicks and the keys that reach it.
 class TestWindow : public QWidget {
 public:
@@ -62,7 +67,8 @@ bool takesShortcut(TestWindow* w) {
     const auto c = QObject::connect(action, &QAction::triggered, [&] { triggered = true; });
     // Shortcuts act in the active window, from keys the window system delivers.
     w->activateWindow();
-    if (!QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }, 2000)) return false;
+    if (!QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }, kActivationWaitMs))
+        return false;
     QTest::keyClick(w->windowHandle(), Qt::Key_K, Qt::ControlModifier);
     QObject::disconnect(c);
     return triggered;
@@ -88,7 +94,7 @@ struct RaiseLog : QObject {
 void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 // Runs `inside` within the nested loop of a modal open of `kind`, then closes the window;
-// a window that something left open is closed after a few seconds, so the test cannot hang.
+// a window that something left open is closed after kHangGuardMs, so the test cannot hang.
 bool openModalAndRun(Kind& kind, const std::function<void(TestWindow*)>& inside) {
     bool hung = false;
     QTimer::singleShot(0, [&] {
@@ -102,7 +108,7 @@ bool openModalAndRun(Kind& kind, const std::function<void(TestWindow*)>& inside)
         hung = true;
         pf::closeWindow(kind.window());
     });
-    guard.start(10000);
+    guard.start(kHangGuardMs);
     kind.slot.open(true);
     return !hung;
 }
@@ -214,7 +220,7 @@ private slots:
                              [&] { pf::closeWindow(modal.window()); });
             QTest::mouseClick(modal.window()->button, Qt::LeftButton);
         });
-        QTimer::singleShot(10000, [&] { pf::closeWindow(modal.window()); });
+        QTimer::singleShot(kHangGuardMs, [&] { pf::closeWindow(modal.window()); });
         modal.slot.open(true);
         returned = true;
         QVERIFY(!returnedBeforeClose);
@@ -248,12 +254,13 @@ private slots:
         const std::vector<QString>& raised = zlog.raised;
         bool modalActiveBefore = false, modalActive = false;
         QVERIFY(openModalAndRun(modal, [&](TestWindow* m) {
-            modalActiveBefore =
-                QTest::qWaitFor([&] { return QApplication::activeWindow() == m; }, 2000);
+            modalActiveBefore = QTest::qWaitFor([&] { return QApplication::activeWindow() == m; },
+                                                kActivationWaitMs);
             qApp->installEventFilter(&zlog);
             open.slot.open(false);
             qApp->removeEventFilter(&zlog);
-            modalActive = QTest::qWaitFor([&] { return QApplication::activeWindow() == m; }, 2000);
+            modalActive = QTest::qWaitFor([&] { return QApplication::activeWindow() == m; },
+                                          kActivationWaitMs);
         }));
         QVERIFY(modalActiveBefore);
         QVERIFY(modalActive);
@@ -279,15 +286,17 @@ private slots:
         bool modalActiveBefore = false, openWasActive = false, modalActiveAgain = false,
              keyReachedModal = false;
         QVERIFY(openModalAndRun(modal, [&](TestWindow* m) {
-            modalActiveBefore =
-                QTest::qWaitFor([&] { return QApplication::activeWindow() == m; }, 2000);
+            modalActiveBefore = QTest::qWaitFor([&] { return QApplication::activeWindow() == m; },
+                                                kActivationWaitMs);
             activations.watched = open.window();
             qApp->installEventFilter(&activations);
             qApp->installEventFilter(&zlog);
             open.window()->activateWindow();
-            openWasActive = QTest::qWaitFor([&] { return activations.activated; }, 2000);
+            openWasActive =
+                QTest::qWaitFor([&] { return activations.activated; }, kActivationWaitMs);
             modalActiveAgain = QTest::qWaitFor(
-                [&] { return QApplication::activeWindow() == m && !zlog.raised.empty(); }, 2000);
+                [&] { return QApplication::activeWindow() == m && !zlog.raised.empty(); },
+                kActivationWaitMs);
             qApp->removeEventFilter(&zlog);
             qApp->removeEventFilter(&activations);
             const int keysBefore = m->keys;
