@@ -9,6 +9,8 @@
 #include <functional>
 #include <optional>
 
+#include "platform/scoped_hooks.h"
+
 class QMenu;
 
 namespace pf {
@@ -31,18 +33,8 @@ struct TestHooks {
 };
 
 // The hooks in force; all empty outside a ScopedTestHooks.
-const TestHooks& testHooks();
+inline const TestHooks& testHooks() { return ScopedHooks<TestHooks>::inForce(); }
 
-// Clears every hook on construction and again when it ends; only one may exist at a time.
-class ScopedTestHooks {
-public:
-    ScopedTestHooks();
-    ~ScopedTestHooks();
-    ScopedTestHooks(const ScopedTestHooks&) = delete;
-    ScopedTestHooks& operator=(const ScopedTestHooks&) = delete;
-
-    TestHooks* operator->();
-    TestHooks& operator*();
-};
+using ScopedTestHooks = ScopedHooks<TestHooks>;
 
 }  // namespace pf

@@ -8,6 +8,8 @@
 #include <functional>
 #include <optional>
 
+#include "platform/scoped_hooks.h"
+
 class QPrinter;
 
 namespace pf {
@@ -26,18 +28,8 @@ struct SheetTestHooks {
 };
 
 // The hooks in force; all empty outside a ScopedSheetTestHooks.
-const SheetTestHooks& sheetTestHooks();
+inline const SheetTestHooks& sheetTestHooks() { return ScopedHooks<SheetTestHooks>::inForce(); }
 
-// Clears every hook on construction and again when it ends; only one may exist at a time.
-class ScopedSheetTestHooks {
-public:
-    ScopedSheetTestHooks();
-    ~ScopedSheetTestHooks();
-    ScopedSheetTestHooks(const ScopedSheetTestHooks&) = delete;
-    ScopedSheetTestHooks& operator=(const ScopedSheetTestHooks&) = delete;
-
-    SheetTestHooks* operator->();
-    SheetTestHooks& operator*();
-};
+using ScopedSheetTestHooks = ScopedHooks<SheetTestHooks>;
 
 }  // namespace pf

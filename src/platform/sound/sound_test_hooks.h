@@ -5,6 +5,8 @@
 
 #include <functional>
 
+#include "platform/scoped_hooks.h"
+
 namespace pf {
 
 struct SoundClip;
@@ -15,18 +17,8 @@ struct SoundTestHooks {
 };
 
 // The hooks in force; empty outside a ScopedSoundTestHooks.
-const SoundTestHooks& soundTestHooks();
+inline const SoundTestHooks& soundTestHooks() { return ScopedHooks<SoundTestHooks>::inForce(); }
 
-// Clears the hooks on construction and again when it ends; only one may exist at a time.
-class ScopedSoundTestHooks {
-public:
-    ScopedSoundTestHooks();
-    ~ScopedSoundTestHooks();
-    ScopedSoundTestHooks(const ScopedSoundTestHooks&) = delete;
-    ScopedSoundTestHooks& operator=(const ScopedSoundTestHooks&) = delete;
-
-    SoundTestHooks* operator->();
-    SoundTestHooks& operator*();
-};
+using ScopedSoundTestHooks = ScopedHooks<SoundTestHooks>;
 
 }  // namespace pf
