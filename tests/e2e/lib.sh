@@ -210,6 +210,16 @@ add_pdf_queue() {
   lpstat -p "$1" >/dev/null 2>&1 || fail "the queue $1 does not answer"
 }
 
+# Adds the queue NAME, writing each job as a PDF file into DIR, with a printer driver whose
+# paper is US Letter by default: Qt's print dialog puts that paper and the driver's margins on
+# the printer, and a sheet must still print on A4 with its own margins.
+add_letter_queue() {
+  local ppd=/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd
+  [ -r "$ppd" ] || fail "the driver $ppd is needed (package cups-filters)"
+  mkdir -p "$2"
+  lpadmin -p "$1" -E -v "pdfdir:$2" -P "$ppd" 2>/dev/null || fail "could not add the queue $1"
+}
+
 # Waits up to a minute until the queue NAME has no pending job and COUNT jobs have completed.
 wait_jobs_completed() { wait_until 60 jobs_completed "$@"; }
 jobs_completed() {

@@ -21,12 +21,7 @@ mkdir -p "$work/home" "$work/runtime" "$work/files"
 chmod 700 "$work/runtime"
 add_pdf_queue sheetpdf "$work/queue"
 lpadmin -d sheetpdf || fail "could not make sheetpdf the default queue"
-# A queue with a printer driver whose paper is US Letter by default.
-ppd=/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd
-[ -r "$ppd" ] || fail "the driver $ppd is needed (package cups-filters)"
-mkdir -p "$work/letter"
-lpadmin -p usletter -E -v "pdfdir:$work/letter" -P "$ppd" 2>/dev/null ||
-  fail "could not add the queue usletter"
+add_letter_queue usletter "$work/letter"
 export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" LPDEST=sheetpdf
 unset PRINTER
 appname=$(basename "$app")

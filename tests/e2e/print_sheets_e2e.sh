@@ -24,14 +24,7 @@ chmod 700 "$work/runtime"
 add_pdf_queue sheetpdf "$queue"
 lpadmin -d sheetpdf || fail "could not make sheetpdf the default queue"
 add_pdf_queue other "$work/other"
-# A queue with a printer driver whose paper is US Letter by default: Qt's print dialog puts
-# that paper and the driver's margins on the printer, and the sheet must still print on A4
-# with its own margins.
-ppd=/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd
-[ -r "$ppd" ] || fail "the driver $ppd is needed (package cups-filters)"
-mkdir -p "$work/letter"
-lpadmin -p usletter -E -v "pdfdir:$work/letter" -P "$ppd" 2>/dev/null ||
-  fail "could not add the queue usletter"
+add_letter_queue usletter "$work/letter"
 # The program and its print dialog see only the private scheduler, with sheetpdf as the
 # default destination whatever the machine's own settings say.
 export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" LPDEST=sheetpdf

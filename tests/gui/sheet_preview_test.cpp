@@ -180,6 +180,20 @@ class SheetPreviewTest : public QObject {
     QTemporaryDir dir_;
     ws::SheetTable sheet_ = sample::filledTwoColumnSheet();
 
+    // The table's page setup holds landscape A4 with margins of 10, 12.5, 10 and 8 mm, and the
+    // preview shows it: landscape A4 leaves 189.5 mm for the 233.1 mm table, two pages.
+    bool landscapeA4Kept(pf::SheetPreview* w) {
+        const ws::PageSetup& s = sheet_.setup;
+        [&] {
+            QCOMPARE(s.orientation, std::int16_t(2));
+            QCOMPARE(s.paper, std::int16_t(9));
+            QCOMPARE(QList<int>({s.leftMargin, s.topMargin, s.rightMargin, s.bottomMargin}),
+                     QList<int>({100, 125, 100, 80}));
+            QCOMPARE(w->view()->pageCount(), 2);
+        }();
+        return !QTest::currentTestFailed();
+    }
+
 private slots:
     void initTestCase() {
         pf::installFonts();
@@ -357,14 +371,7 @@ private slots:
         };
         QVERIFY(pressPrint(w));
         QVERIFY(messages_.isEmpty());
-        QCOMPARE(sheet_.setup.orientation, std::int16_t(2));
-        QCOMPARE(sheet_.setup.paper, std::int16_t(9));
-        QCOMPARE(sheet_.setup.leftMargin, 100);
-        QCOMPARE(sheet_.setup.topMargin, 125);
-        QCOMPARE(sheet_.setup.rightMargin, 100);
-        QCOMPARE(sheet_.setup.bottomMargin, 80);
-        // Landscape A4 leaves 189.5 mm for the 233.1 mm table: two pages.
-        QCOMPARE(w->view()->pageCount(), 2);
+        QVERIFY(landscapeA4Kept(w));
         QVERIFY2(pdf::info(file).contains(
                      QRegularExpression(R"(Pages:\s+2\n.*842(\.\d+)? x 595(\.\d+)? pts)",
                                         QRegularExpression::DotMatchesEverythingOption)),
@@ -657,14 +664,7 @@ private slots:
         QCOMPARE(offered.pageSize().id(), QPageSize::A4);
         QCOMPARE(offered.orientation(), QPageLayout::Portrait);
         QCOMPARE(offered.margins(QPageLayout::Millimeter), QMarginsF(30, 25, 30, 23));
-        QCOMPARE(sheet_.setup.orientation, std::int16_t(2));
-        QCOMPARE(sheet_.setup.paper, std::int16_t(9));
-        QCOMPARE(sheet_.setup.leftMargin, 100);
-        QCOMPARE(sheet_.setup.topMargin, 125);
-        QCOMPARE(sheet_.setup.rightMargin, 100);
-        QCOMPARE(sheet_.setup.bottomMargin, 80);
-        // Landscape A4 leaves 189.5 mm for the 233.1 mm table: two pages.
-        QCOMPARE(w->view()->pageCount(), 2);
+        QVERIFY(landscapeA4Kept(w));
 
         (*sheetHooks_)->pageSetupDialog = [&](QPrinter& printer) {
             printer.setPageOrientation(QPageLayout::Portrait);
