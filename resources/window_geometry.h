@@ -1,8 +1,8 @@
 // Where the units of the program's windows sit, in pixels of their parent's client area, and
-// the colours the pictures must meet: the main window's page colour, the quiz windows' unit
-// backgrounds and the colours cut out of their image buttons. Read by the windows' layout
-// tables and by the tools that draw the pictures, so that the pictures line up with the units
-// and match them. Colours are 0xRRGGBB. No Qt.
+// the colours the pictures must meet: the main window's page colour and cut colours, the quiz
+// windows' unit backgrounds and the colours cut out of their image buttons. Read by the windows'
+// layout tables and by the tools that draw the pictures, so that the pictures line up with the
+// units and match them. Colours are 0xRRGGBB. No Qt.
 #pragma once
 
 namespace geom {
@@ -26,6 +26,10 @@ inline constexpr Box kTabControl{17, 103, 336, 272};
 inline constexpr Box kStatusStrip{37, 378, 306, 15};
 // The background of the tab control's pages and of the labels on them (#E6E6E6).
 inline constexpr int kPageGrey = 0xE6E6E6;
+// The colour the window's shape picture marks outside the window, and the colour the
+// minimise and close buttons cut from their pictures.
+inline constexpr int kMainShapeCut = 0x00FF00;
+inline constexpr int kRoundButtonCut = 0xFFFFFF;
 
 // The quiz launcher and the quiz window: each is one panel of this size.
 inline constexpr int kQuizWidth = 656;

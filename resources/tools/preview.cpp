@@ -71,7 +71,7 @@ QImage composeWindow(const QDir& dir, const QColor& desktop) {
     const QImage shape = load(dir, "main_shape.gif");
     for (int y = 0; y < window.height(); ++y) {
         for (int x = 0; x < window.width(); ++x) {
-            if ((shape.pixel(x, y) | 0xFF000000u) == qRgb(0, 0xFF, 0)) {
+            if ((shape.pixel(x, y) | 0xFF000000u) == opaque(geom::kMainShapeCut)) {
                 window.setPixel(x, y, desktop.rgb());
             }
         }

@@ -150,7 +150,7 @@ QImage paintBackground() {
 
 QImage paintShape() {
     QImage image(geom::kMainWidth, geom::kMainHeight, QImage::Format_Indexed8);
-    image.setColorTable({qRgb(0x00, 0xFF, 0x00), qRgb(0x1E, 0x50, 0x8C)});
+    image.setColorTable({opaque(geom::kMainShapeCut), qRgb(0x1E, 0x50, 0x8C)});
     for (int y = 0; y < image.height(); ++y) {
         uchar* row = image.scanLine(y);
         for (int x = 0; x < image.width(); ++x) row[x] = insideWindow(x, y) ? 1 : 0;

@@ -29,6 +29,7 @@
 #include "platform/window.h"
 #include "quiz/windows/quiz_windows.h"
 #include "resources/pictures.h"
+#include "resources/window_geometry.h"
 #include "runtime/fatal.h"
 #include "runtime/number.h"
 #include "worksheet/make_sheet.h"
@@ -41,7 +42,6 @@ namespace {
 
 constexpr int kDragStripBottom = 34;
 constexpr int kMenuButtonHeight = 22;
-constexpr QRgb kShapeCut = 0x00FF00;
 // setUpVisualStyle's setting for the themed look of the controls.
 constexpr int kThemedVisualStyle = 2;
 constexpr int kCaptionTickMs = 100;
@@ -200,7 +200,7 @@ void MainWindow::bindEvents() {
 
 void MainWindow::OnMainWindowCreated() {
     pf::setUpVisualStyle(kThemedVisualStyle);
-    pf::shapeWindow(this, QImage(u8(res::kMainShape)), QColor::fromRgb(kShapeCut));
+    pf::shapeWindow(this, QImage(u8(res::kMainShape)), QColor::fromRgb(geom::kMainShapeCut));
     pf::attachTooltip(minimiseButton_, u8("最小化"));
     pf::attachTooltip(closeButton_, u8("关闭"));
     pf::attachTooltip(quickPrintButton_, u8("快速打印算式"));

@@ -5,6 +5,7 @@
 #include "platform/sheet/sheet_provider.h"
 #include "platform/sheet/sheet_source.h"
 #include "resources/pictures.h"
+#include "resources/window_geometry.h"
 #include "runtime/enum_rows.h"
 
 namespace app {
@@ -25,9 +26,9 @@ constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignVCenter;
 // clang-format off
 constexpr pf::UnitSpec kUnits[] = {
     {.name = "图形按钮_最小化", .kind = UnitKind::ImageButton, .box = geom::kMinimiseButton,
-     .pictures = {res::kMinimiseNormal, res::kMinimiseHover}, .transparent = 0xFFFFFF},
+     .pictures = {res::kMinimiseNormal, res::kMinimiseHover}, .transparent = geom::kRoundButtonCut},
     {.name = "图形按钮_关闭窗口", .kind = UnitKind::ImageButton, .box = geom::kCloseButton,
-     .pictures = {res::kCloseNormal, res::kCloseHover}, .transparent = 0xFFFFFF},
+     .pictures = {res::kCloseNormal, res::kCloseHover}, .transparent = geom::kRoundButtonCut},
     {.name = "透明标签_窗口标题", .kind = UnitKind::TransparentLabel, .box = geom::kWindowTitle,
      .text = "童算星V3.0", .font = kSong19px, .fg = 0x000000, .align = kLeft},
     {.name = "图形按钮_题型菜单", .kind = UnitKind::ImageButton, .box = geom::kPageMenuButton,
