@@ -15,8 +15,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-// Each wait on the server ends this often to look at the deadline.
-constexpr double kWaitSliceSeconds = 0.25;
 // A cancel that did not land is tried again this often, with this deadline each time, for
 // this long.
 constexpr milliseconds kCancelRetryEvery{5000};
@@ -28,24 +26,13 @@ const char* const kHoldOption = "job-hold-until";
 const char* const kNoHold = "no-hold";
 const char* const kHoldIndefinitely = "indefinite";
 
-int beforeDeadline(http_t*, void* deadline) {
-    return Clock::now() < *static_cast<Clock::time_point*>(deadline) ? 1 : 0;
-}
-
-int msecUntil(Clock::time_point deadline) {
-    const auto left = std::chrono::duration_cast<milliseconds>(deadline - Clock::now()).count();
-    return int(std::max<long long>(1, left));
-}
-
 // A connection of this thread's own, whose waits end at the deadline.
 class Connection {
 public:
     explicit Connection(Clock::time_point deadline) : deadline_(deadline) {
         PrintServerState failure = PrintServerState::Silent;
-        http_ = connectToPrintServer(msecUntil(deadline_), failure);
-        if (http_)
-            httpSetTimeout(http_, kWaitSliceSeconds, beforeDeadline, &deadline_);
-        else
+        http_ = connectToPrintServer(deadline_, failure);
+        if (!http_)
             failure_ =
                 failure == PrintServerState::Silent ? JobOutcome::NoAnswer : JobOutcome::Lost;
     }

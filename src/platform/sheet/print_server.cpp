@@ -4,6 +4,7 @@
 
 #include <QEventLoop>
 #include <QTimer>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <memory>
@@ -21,13 +22,18 @@ using Clock = std::chrono::steady_clock;
 // deadline in libcups.
 constexpr int kGraceMsec = 1000;
 
+// Each wait on the server ends this often to look at the deadline.
+constexpr double kWaitSliceSeconds = 0.25;
+
 int beforeDeadline(http_t*, void* deadline) {
-    return Clock::now() < *static_cast<Clock::time_point*>(deadline) ? 1 : 0;
+    return Clock::now() < *static_cast<const PrintServerDeadline*>(deadline) ? 1 : 0;
 }
 
 }  // namespace
 
-http_t* connectToPrintServer(int msec, PrintServerState& failure) {
+http_t* connectToPrintServer(const PrintServerDeadline& deadline, PrintServerState& failure) {
+    const int msec = int(std::max<long long>(
+        1, std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count()));
     // httpConnect2 loses the reason of a failed connection; the address list keeps it.
     const std::string port = std::to_string(ippPort());
     http_addrlist_t* addresses = httpAddrGetList(cupsServer(), AF_UNSPEC, port.c_str());
@@ -49,18 +55,22 @@ http_t* connectToPrintServer(int msec, PrintServerState& failure) {
     http_t* http = httpConnect2(cupsServer(), ippPort(), addresses, AF_UNSPEC, cupsEncryption(), 1,
                                 msec, nullptr);
     httpAddrFreeList(addresses);
-    if (!http) failure = PrintServerState::Absent;
+    if (!http) {
+        failure = PrintServerState::Absent;
+        return nullptr;
+    }
+    httpSetTimeout(http, kWaitSliceSeconds, beforeDeadline,
+                   const_cast<PrintServerDeadline*>(&deadline));
     return http;
 }
 
 PrintServerState askPrintServer(int msec) {
-    Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(msec);
+    const PrintServerDeadline deadline = Clock::now() + std::chrono::milliseconds(msec);
     PrintServerState failure = PrintServerState::Absent;
-    http_t* http = connectToPrintServer(msec, failure);
+    http_t* http = connectToPrintServer(deadline, failure);
     if (!http) return failure;
     // A stopped scheduler still takes connections on its socket; only a request shows whether
-    // it answers. Each wait ends in a quarter of a second and goes on until the deadline.
-    httpSetTimeout(http, 0.25, beforeDeadline, &deadline);
+    // it answers.
     ipp_t* response = cupsDoRequest(http, ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/");
     PrintServerState state = PrintServerState::Answers;
     if (!response) {

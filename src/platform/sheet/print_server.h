@@ -4,6 +4,7 @@
 
 #include <cups/http.h>
 
+#include <chrono>
 #include <functional>
 
 class QObject;
@@ -20,9 +21,13 @@ enum class PrintServerState {
     Silent,   // it took no connection, or answered no request, in time
 };
 
-// A connection to the print server, made within `msec` milliseconds; null when none was made,
-// with `failure` saying whether nothing listens there or no connection came in time. Blocks.
-http_t* connectToPrintServer(int msec, PrintServerState& failure);
+using PrintServerDeadline = std::chrono::steady_clock::time_point;
+
+// A connection to the print server, made by `deadline`, whose later waits on the server end
+// by then too (libcups looks at it each quarter of a second); `deadline` must outlive the
+// connection. Null when none was made, with `failure` saying whether nothing listens there or
+// no connection came in time. Blocks.
+http_t* connectToPrintServer(const PrintServerDeadline& deadline, PrintServerState& failure);
 
 // Asks the print server a request, waiting at most about `msec` milliseconds. Blocks: for a
 // thread other than the GUI thread.
