@@ -49,8 +49,7 @@ start_proxy() {
   "$proxy_tool" "$CUPS_DIR/cups.sock" "$trigger" >"$CUPS_DIR/proxy.port" &
   PROXY_PID=$!
   on_exit 'kill $PROXY_PID 2>/dev/null'
-  for _ in $(seq 1 100); do [ -s "$CUPS_DIR/proxy.port" ] && break; sleep 0.1; done
-  [ -s "$CUPS_DIR/proxy.port" ] || fail "the go-between did not start"
+  wait_until 30 test -s "$CUPS_DIR/proxy.port" || fail "the go-between did not start"
 }
 start_proxy
 
@@ -63,7 +62,7 @@ print_stalled() {
   TOOL_PID=$!
   on_exit 'kill $TOOL_PID 2>/dev/null'
   # The job's deadline is 15 s.
-  for _ in $(seq 1 600); do [ -s "$CUPS_DIR/said" ] && break; sleep 0.1; done
+  wait_until 60 test -s "$CUPS_DIR/said"
   SAID=$(cat "$CUPS_DIR/said")
   [ -e "$trigger" ] && fail "the go-between saw no request $2"
   echo "stopped at $2: $SAID"
@@ -71,13 +70,8 @@ print_stalled() {
 
 # Waits until the scheduler lists job NUMBER among those it has finished with (printed,
 # cancelled or aborted).
-wait_job_finished() {
-  for _ in $(seq 1 300); do
-    lpstat -W completed -o sheetpdf 2>/dev/null | grep -q "^sheetpdf-$1 " && return 0
-    sleep 0.1
-  done
-  return 1
-}
+wait_job_finished() { wait_until 30 job_finished "$1"; }
+job_finished() { lpstat -W completed -o sheetpdf 2>/dev/null | grep -q "^sheetpdf-$1 "; }
 
 # Stopped as the job is created: no job number came back. Running again, the scheduler drops
 # the request of the connection that is gone: the next print is the only job it has.

@@ -308,6 +308,15 @@ quiet_for_a_moment() {
 # True when the recording FILE holds MS milliseconds of sound from its byte FROM on.
 heard_since() { [ "$(heard_ms "$1" "$2")" -ge "$3" ]; }
 
+# Ends the recording of record_monitor in FILE once it holds MS more milliseconds of the sink's
+# sound (44.1 kHz, 16-bit): the sink's own time, however late a busy machine runs the recorder.
+stop_recording_after() {
+  local until=$(($(recorded_bytes "$1") + $2 * 882 / 10))
+  wait_until 30 recorded_past "$1" "$until" || fail "the recording of the sink stopped growing"
+  stop_recording
+}
+recorded_past() { [ "$(recorded_bytes "$1")" -ge "$2" ]; }
+
 # The length of the recording FILE in whole samples, as a byte offset.
 recorded_bytes() {
   local bytes; bytes=$(stat -c %s "$1")

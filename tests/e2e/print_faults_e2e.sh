@@ -14,34 +14,21 @@ app="$1"; grab="$2"; proxy_tool="$3"; out="$4"
 for tool in xdotool xclip xwininfo pdftotext pdfinfo; do
   command -v "$tool" >/dev/null || fail "$tool is needed (packages xdotool, xclip, x11-utils, poppler-utils)"
 done
-start_xvfb
-start_cupsd
-work="$CUPS_DIR/e2e"
-mkdir -p "$work/home" "$work/runtime" "$work/files"
-chmod 700 "$work/runtime"
-add_pdf_queue sheetpdf "$work/queue"
-lpadmin -d sheetpdf || fail "could not make sheetpdf the default queue"
-add_letter_queue usletter "$work/letter"
-export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" LPDEST=sheetpdf
-unset PRINTER
-appname=$(basename "$app")
-rm -f "$out/e2e-print-failure.png"
 . "$(dirname "$0")/print_lib.sh"
+start_print_run
 
 trigger="$CUPS_DIR/trigger"
 "$proxy_tool" "$CUPS_DIR/cups.sock" "$trigger" >"$CUPS_DIR/proxy.port" &
 PROXY_PID=$!
 on_exit 'kill $PROXY_PID 2>/dev/null'
-for _ in $(seq 1 100); do [ -s "$CUPS_DIR/proxy.port" ] && break; sleep 0.1; done
-[ -s "$CUPS_DIR/proxy.port" ] || fail "the go-between did not start"
+wait_until 30 test -s "$CUPS_DIR/proxy.port" || fail "the go-between did not start"
 
 # The next request of the IPP operation OPERATION (6: Send-Document) stops (STOP) or kills
 # (KILL) the scheduler just before it reaches it.
 arm() { echo "$1 $2 $CUPSD_PID" >"$trigger"; }
 # Waits until the armed request has passed.
 await_trigger() {
-  for _ in $(seq 1 300); do [ -e "$trigger" ] || return 0; sleep 0.1; done
-  stop "no request $1 reached the scheduler"
+  wait_until 30 test ! -e "$trigger" || stop "no request $1 reached the scheduler"
 }
 
 # Whether the program answers the desktop: the X selection it holds is asked for and given
@@ -193,8 +180,8 @@ await_trigger Send-Document
 expect_answering "while it hands a job to a stopped print server"
 dismiss_message 40 "no message for a job handed to a stopped print server"
 kill -CONT "$CUPSD_PID"
-for _ in $(seq 1 300); do [ -z "$(lpstat -W not-completed -o usletter)" ] && break; sleep 0.1; done
-[ -z "$(lpstat -W not-completed -o usletter)" ] || stop "the stalled job was not cancelled"
+no_pending_job() { [ -z "$(lpstat -W not-completed -o "$1")" ]; }
+wait_until 30 no_pending_job usletter || stop "the stalled job was not cancelled"
 grep -q 'Canceled by' "$CUPS_DIR/log/error_log" || stop "the stalled job was not cancelled"
 [ "$(documents "$work/letter")" = 1 ] || stop "the stalled job printed"
 
@@ -273,7 +260,7 @@ left=$(lpstat -W not-completed -l -o sheetpdf)
 "$proxy_tool" --full-queue >"$CUPS_DIR/full.port" &
 FULL_PID=$!
 on_exit 'kill $FULL_PID 2>/dev/null'
-for _ in $(seq 1 100); do [ -s "$CUPS_DIR/full.port" ] && break; sleep 0.1; done
+wait_until 30 test -s "$CUPS_DIR/full.port" || fail "the listener with a full queue did not start"
 start_app "127.0.0.1:$(cat "$CUPS_DIR/full.port")" unreachable
 press_print
 expect_answering "while it asks a print server that takes no connection"

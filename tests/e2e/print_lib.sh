@@ -4,6 +4,25 @@
 # output), $appname, $main with MX and MY (the main window and its corner), and set $preview
 # with PX and PY, $dialog and $printed.
 
+# Xvfb and a private CUPS scheduler with the queues of every printing run: sheetpdf (raw, the
+# default, its documents in $work/queue) and usletter (a US Letter printer driver, in
+# $work/letter). The program and its print dialog see only that scheduler, with sheetpdf as
+# the default destination whatever the machine's own settings say. Sets $work and $appname.
+start_print_run() {
+  start_xvfb
+  start_cupsd
+  work="$CUPS_DIR/e2e"
+  mkdir -p "$work/home" "$work/runtime" "$work/files"
+  chmod 700 "$work/runtime"
+  add_pdf_queue sheetpdf "$work/queue"
+  lpadmin -d sheetpdf || fail "could not make sheetpdf the default queue"
+  add_letter_queue usletter "$work/letter"
+  export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" LPDEST=sheetpdf
+  unset PRINTER
+  appname=$(basename "$app")
+  rm -f "$out/e2e-print-failure.png"
+}
+
 # On failure: what was on screen, and what the program said.
 stop() {
   "$grab" "$out/e2e-print-failure.png" 2>/dev/null &&
@@ -53,6 +72,7 @@ window_at() {
   done
   return 1
 }
+no_window_at() { ! window_at "$@"; }
 
 # Types the counts into the page's boxes: the first box has the focus and its text selected,
 # the Tab key moves on to the next box, whose text is selected in turn.
@@ -132,9 +152,9 @@ await_job() {
   local name="$1" dir="$2" count="$3"
   wait_jobs_completed "$name" "$count" ||
     stop "job $count of $name did not complete: $(lpstat -o "$name"; tail -n 5 "$CUPS_DIR/log/error_log")"
-  for _ in $(seq 1 50); do [ "$(ls "$dir" | grep -c '\.pdf$')" = "$count" ] && break; sleep 0.1; done
+  wait_until 30 pdf_count_is "$dir" "$count"
   printed=$(ls -t "$dir"/job-*.pdf 2>/dev/null | head -n 1)
-  [ "$(ls "$dir" | grep -c '\.pdf$')" = "$count" ] && [ -s "$printed" ] ||
+  pdf_count_is "$dir" "$count" && [ -s "$printed" ] ||
     stop "the queue $name kept no document for job $count: $(ls "$dir")"
 }
 
@@ -172,7 +192,11 @@ print_to_file() {
   local file="$work/files/$1"
   if [ "${2:-}" = open ]; then choose_file "$file"; else send_to_file "$file"; fi
   finish_print_dialog
-  for _ in $(seq 1 100); do pdfinfo "$file" >/dev/null 2>&1 && break; sleep 0.1; done
-  pdfinfo "$file" >/dev/null 2>&1 || stop "no PDF file $file"
+  wait_until 30 pdf_readable "$file" || stop "no PDF file $file"
   printed=$file
 }
+
+# Whether the folder DIR holds COUNT PDF files.
+pdf_count_is() { [ "$(ls "$1" | grep -c '\.pdf$')" = "$2" ]; }
+# Whether FILE reads as a PDF file.
+pdf_readable() { pdfinfo "$1" >/dev/null 2>&1; }

@@ -15,35 +15,19 @@ app="$1"; grab="$2"; check="$3"; out="$4"
 for tool in xdotool xclip xwininfo pdftotext pdfinfo pdfimages pdftoppm pdffonts; do
   command -v "$tool" >/dev/null || fail "$tool is needed (packages xdotool, xclip, x11-utils, poppler-utils)"
 done
-start_xvfb
-start_cupsd
-work="$CUPS_DIR/e2e"
-queue="$work/queue"
-mkdir -p "$work/home" "$work/runtime" "$work/files"
-chmod 700 "$work/runtime"
-add_pdf_queue sheetpdf "$queue"
-lpadmin -d sheetpdf || fail "could not make sheetpdf the default queue"
-add_pdf_queue other "$work/other"
-add_letter_queue usletter "$work/letter"
-# The program and its print dialog see only the private scheduler, with sheetpdf as the
-# default destination whatever the machine's own settings say.
-export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" LPDEST=sheetpdf
-unset PRINTER
-appname=$(basename "$app")
-rm -f "$out/e2e-print-failure.png"
-
 . "$(dirname "$0")/print_lib.sh"
+start_print_run
+queue="$work/queue"
+add_pdf_queue other "$work/other"
 
 # Opens a menu of the main window from its image button (left, top, 22 high) and picks the
 # item by its accelerator letter. The menu opens at the button's bottom-left corner.
 menu_pick() {
   local x=$((MX + $1)) y=$((MY + $2 + 22))
   click_main $(($1 + 30)) $(($2 + 11))
-  for _ in $(seq 1 100); do window_at $x $y && break; sleep 0.1; done
-  window_at $x $y || stop "no menu opened at $x, $y under the button at ($1, $2)"
+  wait_until 30 window_at $x $y || stop "no menu opened at $x, $y under the button at ($1, $2)"
   xdo key "$3"
-  for _ in $(seq 1 100); do window_at $x $y || break; sleep 0.1; done
-  window_at $x $y && stop "the menu did not close after \"$3\""
+  wait_until 30 no_window_at $x $y || stop "the menu did not close after \"$3\""
 }
 
 # Prints the sheet in the preview to QUEUE (its folder DIR), chosen in the dialog's list of

@@ -26,11 +26,6 @@ code=$?
 pulse_dir
 coproc PLAYER { XDG_RUNTIME_DIR="$scratch" exec timeout 170 "$tool" - 2>"$scratch/player.err"; }
 on_exit "kill $PLAYER_PID 2>/dev/null"
-# until SECONDS COMMAND...: true once COMMAND succeeds, false when SECONDS pass first.
-until_true() {
-  local end=$((SECONDS + $1)); shift
-  until "$@"; do [ "$SECONDS" -lt "$end" ] || return 1; sleep 0.05; done
-}
 # Whether the server lists a stream of the process PID.
 plays_to_server() {
   pactl list sink-inputs 2>/dev/null | grep -q "application.process.id = \"$1\""
@@ -45,14 +40,20 @@ ask() {
   echo "$1" >&"${PLAYER[1]}"
   read -r -t 40 answer <&"${PLAYER[0]}" || fail "the player did not answer after $1"
 }
+# heard_after CLIP: as ask, while the recording of the monitor goes on, which then ends once
+# the tail of the clip is in; sets ms to the milliseconds heard in all.
+heard_after() {
+  ask "$1"
+  stop_recording_after "$scratch/heard.raw" 200
+  ms=$(heard_ms "$scratch/heard.raw")
+}
 # hears CLIP: as ask, while the monitor is recorded; sets ms to the milliseconds heard.
 hears() {
   record_monitor "$scratch/heard.raw"
-  ask "$1"
-  sleep 0.2
-  stop_recording
-  ms=$(heard_ms "$scratch/heard.raw")
+  heard_after "$1"
 }
+# Whether the recording FILE holds some sound.
+heard_some() { [ "$(heard_ms "$1")" -gt 0 ]; }
 # step_heard WHEN: the player plays step.wav (0.50 s), and it is heard.
 step_heard() {
   hears :/sounds/step.wav
@@ -72,8 +73,7 @@ plays() {
   timeout 60 "$tool" "$@"
   local code=$?
   [ "$code" = 0 ] || fail "play_clips $* ended with code $code"
-  sleep 0.5
-  stop_recording
+  stop_recording_after "$scratch/heard.raw" 500
   ms=$(heard_ms "$scratch/heard.raw")
 }
 
@@ -109,9 +109,11 @@ step_heard "after the server was restarted"
 
 # The server ended while a clip sounds: the clip is cut, a play while there is no server is
 # silent, and once the server is back the next play is heard.
+record_monitor "$scratch/heard.raw"
 echo :/sounds/right.wav >&"${PLAYER[1]}"
-sleep 0.4
+wait_until 20 heard_some "$scratch/heard.raw" || fail "right.wav was not heard"
 stop_pulse
+stop_recording
 read -r -t 40 answer <&"${PLAYER[0]}" || fail "the player did not answer after right.wav"
 [ "$answer" = silent ] || fail "right.wav cut by the server's end: $answer"
 ask :/sounds/step.wav
@@ -128,13 +130,13 @@ quick_streams() {
 }
 ask "quick-opens 200"
 echo "quick opens: $answer"
-until_true 20 eval '[ "$(quick_streams)" = 0 ]' ||
+wait_until 20 eval '[ "$(quick_streams)" = 0 ]' ||
   fail "opens that ran out of time left $(quick_streams) streams behind"
 
 # The output closed after silence, then the server stopped while 30 clips are played, one every
 # 0.2 s: a clip that cannot start about 0.3 s after its play call is dropped, so none of them
 # sounds when the server goes on, and the next play after that is heard, alone.
-until_true 30 no_streams || fail "the player's output stayed open in silence"
+wait_until 30 no_streams || fail "the player's output stayed open in silence"
 record_monitor "$scratch/heard.raw"
 kill -STOP "$PULSE_PID"
 echo "every 200 30 :/sounds/step.wav" >&"${PLAYER[1]}"
@@ -145,10 +147,7 @@ kill -CONT "$PULSE_PID"
 [ "$called" = called ] || fail "the player did not make its 30 play calls"
 [ -n "$settled" ] || read -r -t 40 settled <&"${PLAYER[0]}" ||
   fail "the player did not settle the 30 clips"
-ask :/sounds/step.wav
-sleep 0.2
-stop_recording
-ms=$(heard_ms "$scratch/heard.raw")
+heard_after :/sounds/step.wav
 echo "30 clips while the server was stopped: $settled; then step.wav: $answer, heard for $ms ms"
 [ "$settled" = "played 0 dropped 30" ] || fail "30 clips while the server was stopped: $settled"
 [ "$answer" = played ] && [ "$ms" -ge 350 ] && [ "$ms" -le 700 ] ||
@@ -157,11 +156,10 @@ echo "30 clips while the server was stopped: $settled; then step.wav: $answer, h
 # The server stopped while right.wav (1.40 s) sounds: once the output has taken nothing for
 # 0.3 s the clip is dropped, and it does not go on when the server does. Before the next play
 # only what the server already held sounds, a few milliseconds.
-heard_some() { [ "$(heard_ms "$1")" -gt 0 ]; }
 record_monitor "$scratch/heard.raw"
 ask "start :/sounds/right.wav"
 [ "$answer" = started ] || fail "right.wav did not start: $answer"
-until_true 20 heard_some "$scratch/heard.raw" || fail "right.wav was not heard"
+wait_until 20 heard_some "$scratch/heard.raw" || fail "right.wav was not heard"
 kill -STOP "$PULSE_PID"
 before=$(heard_ms "$scratch/heard.raw")
 settled=
@@ -170,10 +168,7 @@ read -r -t 20 settled <&"${PLAYER[0]}"
 kill -CONT "$PULSE_PID"
 [ -n "$settled" ] || read -r -t 40 settled <&"${PLAYER[0]}" ||
   fail "the player did not settle right.wav"
-ask :/sounds/step.wav
-sleep 0.2
-stop_recording
-ms=$(heard_ms "$scratch/heard.raw")
+heard_after :/sounds/step.wav
 echo "right.wav stopped with the server after $before ms: $settled;" \
      "with step.wav after the server went on, heard for $ms ms"
 [ "$settled" = "played 0 dropped 1" ] || fail "right.wav with the server stopped: $settled"
@@ -199,10 +194,10 @@ ends_at_once() {
   [ "${1:-}" = stopped ] && kill -STOP "$PULSE_PID"
   echo "start :/sounds/right.wav" >&"$to"
   local started=no sounding=no ended=no
-  until_true 40 grep -qx started "$out" && started=yes
-  [ "${1:-}" = stopped ] || { until_true 20 plays_to_server "$pid" && sounding=yes; }
+  wait_until 40 grep -qx started "$out" && started=yes
+  [ "${1:-}" = stopped ] || { wait_until 20 plays_to_server "$pid" && sounding=yes; }
   exec {to}>&-
-  until_true 10 eval '! kill -0 "$pid" 2>/dev/null' && ended=yes
+  wait_until 10 eval '! kill -0 "$pid" 2>/dev/null' && ended=yes
   kill -CONT "$PULSE_PID"
   [ "$started" = yes ] || fail "the player did not start right.wav $when"
   [ "${1:-}" = stopped ] || [ "$sounding" = yes ] || fail "right.wav did not reach the server"
