@@ -169,6 +169,18 @@ private:
     QByteArray address_, path_;
 };
 
+// Points libcups at `server` (CUPS_SERVER) until the guard ends, which restores what was set.
+auto useCupsServer(const QByteArray& server) {
+    const QByteArray before = qgetenv("CUPS_SERVER");
+    qputenv("CUPS_SERVER", server);
+    return qScopeGuard([before] {
+        if (before.isEmpty())
+            qunsetenv("CUPS_SERVER");
+        else
+            qputenv("CUPS_SERVER", before);
+    });
+}
+
 }  // namespace
 
 class SheetPreviewTest : public QObject {
@@ -544,14 +556,7 @@ private slots:
         auto silent =
             std::make_unique<SilentServer>(dir_.filePath("silent.sock"), takesConnections);
         QVERIFY2(silent->isListening(), "no silent server");
-        const QByteArray server = qgetenv("CUPS_SERVER");
-        qputenv("CUPS_SERVER", silent->address());
-        auto restore = qScopeGuard([&] {
-            if (server.isEmpty())
-                qunsetenv("CUPS_SERVER");
-            else
-                qputenv("CUPS_SERVER", server);
-        });
+        const auto restore = useCupsServer(silent->address());
 
         pf::SheetPreview* w = pf::SheetPreview::showFor(sheet_);
         QVERIFY(QTest::qWaitForWindowExposed(w));
@@ -598,14 +603,7 @@ private slots:
     void theRealDialogOffersThePdfFileOnlyAndTurnsAwayAFifo() {
         SilentServer silent(dir_.filePath("real.sock"), true);
         QVERIFY(silent.isListening());
-        const QByteArray server = qgetenv("CUPS_SERVER");
-        qputenv("CUPS_SERVER", silent.address());
-        auto restore = qScopeGuard([&] {
-            if (server.isEmpty())
-                qunsetenv("CUPS_SERVER");
-            else
-                qputenv("CUPS_SERVER", server);
-        });
+        const auto restore = useCupsServer(silent.address());
         const QString fifo = dir_.filePath("dialog.fifo");
         QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0644) == 0);
         const QString file = dir_.filePath("dialog.pdf");
