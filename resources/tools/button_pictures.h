@@ -7,7 +7,7 @@
 #include <QRect>
 #include <QString>
 
-#include "resources/window_geometry.h"
+#include "layout.h"
 
 namespace assets {
 
@@ -16,7 +16,7 @@ enum class ButtonState { Normal, Hover, Pressed };
 // 21 x 21 round button on exact white, which the window cuts away: a blue one with a minus
 // sign, or a red one with a cross. Highlights use #FEFEFE, never exact white.
 enum class RoundButton { Minimise, Close };
-inline constexpr QRgb kRoundButtonCut = 0xFF000000u | geom::kRoundButtonCut;
+inline constexpr QRgb kRoundButtonCut = opaque(geom::kRoundButtonCut);
 QImage paintRoundButton(const QImage& background, RoundButton kind, ButtonState state);
 
 // 74 x 22 candy-coloured pill with its caption in white.
