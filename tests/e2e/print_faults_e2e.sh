@@ -77,11 +77,7 @@ blank_pdf() {
 # Starts the program with the print server at SERVER and waits for its main window; types
 # counts on the 加减 page and selects the last one, so that the program holds the X selection.
 start_app() {
-  CUPS_SERVER="$1" "$app" >"$work/app.log" 2>&1 &
-  APP_PID=$!
-  main=$(wait_shown '^练卷宝$' 30) || stop "the main window did not appear"
-  eval "$(xdotool getwindowgeometry --shell "$main")"
-  MX=$X; MY=$Y
+  start_main_window "$1"
   click_main 40 116
   type_counts 3 3 3 3 3 3 3 3 3 3
   xdo key shift+Home

@@ -23,6 +23,16 @@ start_print_run() {
   rm -f "$out/e2e-print-failure.png"
 }
 
+# Starts the program, asking the print server SERVER when one is given (CUPS_SERVER), and
+# waits for its main window; sets APP_PID, main, and MX and MY, the window's corner.
+start_main_window() {
+  env ${1:+CUPS_SERVER="$1"} "$app" >"$work/app.log" 2>&1 &
+  APP_PID=$!
+  main=$(wait_shown '^练卷宝$' 30) || stop "the main window did not appear"
+  eval "$(xdotool getwindowgeometry --shell "$main")"
+  MX=$X; MY=$Y
+}
+
 # On failure: what was on screen, and what the program said.
 stop() {
   "$grab" "$out/e2e-print-failure.png" 2>/dev/null &&

@@ -76,11 +76,7 @@ check_sheet() {
   echo "$kind: $file checked; $out/e2e-sheet-$kind.png, $out/e2e-preview-$kind.png"
 }
 
-"$app" >"$work/app.log" 2>&1 &
-APP_PID=$!
-main=$(wait_shown '^练卷宝$' 30) || stop "the main window did not appear"
-eval "$(xdotool getwindowgeometry --shell "$main")"
-MX=$X; MY=$Y
+start_main_window
 
 # Addition and subtraction: the 加减 tab, three of each of the ten sub-kinds, the quick-print
 # button (249, 43). Sub-kind 1 makes two additions and a subtraction of three, sub-kind 3 two
